@@ -121,6 +121,8 @@ void CColorsDialog::SetPageTwo(BYTE R, BYTE G, BYTE B)
 void CColorsDialog::OnSysColorChange()
 {
     Default();
+    // The toolkit's colours and the screen depth read afresh before the dialog decides.
+    WTKGetGlobalData().UpdateSysColors();
     if (!IsLowColorScreen()) {
         if (m_bIsMyPalette) {
             RebuildPalette();

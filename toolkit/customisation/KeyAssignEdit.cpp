@@ -23,8 +23,8 @@ void CKeyAssignEdit::ResetKey()
 
 void CKeyAssignEdit::OnKillFocus(CWnd* pNewWnd)
 {
-    // The next time the edit gets the focus without a click, the key that moved the focus
-    // there must not become the shortcut.
+    // The next time the edit gets the focus, the key that moved the focus there must not
+    // become the shortcut.
     m_bArmed = FALSE;
     CEdit::OnKillFocus(pNewWnd);
 }
@@ -37,8 +37,9 @@ BOOL CKeyAssignEdit::PreTranslateMessage(MSG* pMsg)
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
     case WM_MBUTTONDOWN:
-        // A click arms the edit: the next key pressed is the shortcut.
-        m_bArmed = TRUE;
+        // A click readies the edit: the first key after it only arms it, the next one is the
+        // shortcut.
+        m_bArmed = FALSE;
         SetFocus();
         return TRUE;
     case WM_KEYDOWN:

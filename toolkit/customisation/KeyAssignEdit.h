@@ -1,7 +1,7 @@
 // CKeyAssignEdit: the edit in which the user presses the new shortcut key on the Keyboard page.
 // It holds one accelerator being typed (modifier bits with the key code), shows its key text,
-// and reports whether the key is complete. A click arms the edit; the first key after the edit
-// got the focus without a click only arms it and is swallowed.
+// and reports whether the key is complete. The first key after the edit got the focus, by a
+// click into it or otherwise, only arms it and is swallowed.
 #pragma once
 #include "win/Edit.h"
 

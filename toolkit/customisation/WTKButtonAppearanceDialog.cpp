@@ -333,17 +333,37 @@ void CWTKButtonAppearanceDialog::DrawDefaultImage(CDC* pDC, const CRect& rect)
     // A user tool's button shows the tool's icon.
     if (WTKDrawUserToolIcon(m_pButton->m_nID, pDC->GetSafeHdc(), rect))
         return;
-    const int iImage = WTKGetCmdImage(m_pButton->m_nID, FALSE);
     CWTKImageStrip* pImages = CWTKToolBar::GetImages();
-    if (iImage < 0 || pImages == nullptr)
+    if (pImages == nullptr)
         return;
-    const CSize sizeImage = pImages->GetImageSize();
     WTKDrawState ds;
     if (!pImages->PrepareDraw(ds))
         return;
-    pImages->Draw(pDC, rect.left + (rect.Width() - sizeImage.cx) / 2, rect.top + (rect.Height() - sizeImage.cy) / 2,
-                  iImage);
+    if (!DrawButtonWithoutText(pDC, rect, pImages)) {
+        const int iImage = WTKGetCmdImage(m_pButton->m_nID, FALSE);
+        if (iImage >= 0) {
+            const CSize sizeImage = pImages->GetImageSize();
+            pImages->Draw(pDC, rect.left + (rect.Width() - sizeImage.cx) / 2,
+                          rect.top + (rect.Height() - sizeImage.cy) / 2, iImage);
+        }
+    }
     pImages->EndDraw(ds);
+}
+
+BOOL CWTKButtonAppearanceDialog::DrawButtonWithoutText(CDC* pDC, const CRect& rect, CWTKImageStrip* pImages)
+{
+    // A user image is not the default one: the command's standard image stands for it.
+    if (m_pButton->m_bUserButton || m_pButton->GetImage() < 0)
+        return FALSE;
+    // The button draws what it adds to its image (a colour stripe, an arrow) as on its bar.
+    const BOOL bText = m_pButton->m_bText;
+    const BOOL bImage = m_pButton->m_bImage;
+    m_pButton->m_bText = FALSE;
+    m_pButton->m_bImage = TRUE;
+    m_pButton->OnDraw(pDC, rect, pImages, m_pButton->IsHorizontal(), FALSE, FALSE, FALSE, TRUE);
+    m_pButton->m_bText = bText;
+    m_pButton->m_bImage = bImage;
+    return TRUE;
 }
 
 BOOL WTKEditButtonAppearance(CWTKToolbarButton* pButton, CWTKImageStrip* pUserImages, CWnd* pParent,

@@ -58,7 +58,11 @@ protected:
     BOOL EditImage(CBitmap& bitmap);
     // A bitmap of the strip's image size filled with one colour, or FALSE.
     BOOL CreateImageBitmap(CBitmap& bitmap, COLORREF clrFill) const;
+    // The default image: a user tool's icon, else the button's own image drawn by the button
+    // without its text, else the command manager's image for the command.
     void DrawDefaultImage(CDC* pDC, const CRect& rect);
+    // FALSE when the button has no standard image of its own.
+    BOOL DrawButtonWithoutText(CDC* pDC, const CRect& rect, CWTKImageStrip* pImages);
     int GetDefaultImage() const;
 
     CWTKToolbarButton* m_pButton;

@@ -8,6 +8,7 @@
 #include "foundation/WTKGlobalData.h"
 #include "foundation/WTKVisualManager.h"
 #include "foundation/WTKWorkspace.h"
+#include "frames/WTKPopupOwnerFrame.h"
 
 #include "core/Archive.h"
 #include "core/Map.h"
@@ -153,9 +154,12 @@ std::unique_ptr<CWTKPopupMenu> CWTKColorMenuButton::CreatePopupMenu()
     WTKColorBarSettings settings;
     GetSettings(settings);
     if (m_bIsDocumentColors && m_pWndParent != nullptr && m_pWndParent->GetSafeHwnd() != nullptr) {
-        if (CFrameWnd* pTopFrame = m_pWndParent->GetTopLevelFrame())
-            pTopFrame->SendMessage(WTK_TOOLBAR_GETDOCUMENTCOLORS, m_nID,
-                                   reinterpret_cast<LPARAM>(&settings.lstDocColors));
+        // The frame that popups are routed to knows the current document, when one is set.
+        CFrameWnd* pFrame = CWTKPopupOwnerFrame::Get();
+        if (pFrame == nullptr)
+            pFrame = m_pWndParent->GetTopLevelFrame();
+        if (pFrame != nullptr)
+            pFrame->SendMessage(WTK_TOOLBAR_GETDOCUMENTCOLORS, m_nID, reinterpret_cast<LPARAM>(&settings.lstDocColors));
     }
     return std::make_unique<CColorPopup>(this, settings);
 }
@@ -192,19 +196,22 @@ void CWTKColorMenuButton::CopyFrom(const CWTKToolbarButton& src)
 
 BOOL CWTKColorMenuButton::IsLayoutStored()
 {
-    return WTKIsSavedDataNewerThan(kLayoutValuesMajor, kLayoutValuesMinor);
+    // The layout values belong to a workspace's bars: without one they are not stored.
+    return WTKGetWorkspace() != nullptr && WTKIsSavedDataNewerThan(kLayoutValuesMajor, kLayoutValuesMinor);
 }
 
 void CWTKColorMenuButton::Serialize(CArchive& ar)
 {
     CWTKToolbarMenuButton::Serialize(ar);
+    // One rule both ways, so an archive reads back with the layout it was written in.
+    const BOOL bLayout = IsLayoutStored();
     if (ar.IsStoring()) {
         ar << static_cast<DWORD>(m_Colors.GetSize());
         for (INT_PTR i = 0; i < m_Colors.GetSize(); i++)
             ar << static_cast<DWORD>(m_Colors[i]);
         ar << static_cast<DWORD>(m_nColumns);
-        // Always the current layout: the workspace writes its current version with it.
-        ar << static_cast<DWORD>(m_nVertDockColumns) << static_cast<DWORD>(m_nHorzDockRows);
+        if (bLayout)
+            ar << static_cast<DWORD>(m_nVertDockColumns) << static_cast<DWORD>(m_nHorzDockRows);
         ar << static_cast<DWORD>(m_bIsAutomaticButton) << static_cast<DWORD>(m_bIsOtherButton)
            << static_cast<DWORD>(m_bIsDocumentColors);
         ar << m_strAutomaticButtonLabel << m_strOtherButtonLabel << m_strDocumentColorsLabel;
@@ -224,7 +231,7 @@ void CWTKColorMenuButton::Serialize(CArchive& ar)
     ar >> dwColumns;
     DWORD dwVertColumns = static_cast<DWORD>(-1);
     DWORD dwHorzRows = static_cast<DWORD>(-1);
-    if (IsLayoutStored())
+    if (bLayout)
         ar >> dwVertColumns >> dwHorzRows;
     DWORD dwAuto = 0, dwOther = 0, dwDoc = 0;
     ar >> dwAuto >> dwOther >> dwDoc;

@@ -66,7 +66,8 @@ public:
     // Every colour bar of the command shows the colour.
     static void SetColorOfCommandBars(UINT uiCmdID, COLORREF color);
 
-    // The layout values are in an archive read under the workspace's saved version.
+    // The layout values are in the archive: a workspace exists and its saved version is newer
+    // than 4.70 (both when writing and when reading).
     static BOOL IsLayoutStored();
 
 protected:

@@ -46,6 +46,10 @@ public:
     // Frees both cached copies (the toolkit's clean-up).
     static void CleanUp();
 
+    // Commands that no stored table may bind: their entries load with command 0.
+    static void SetRefusedCommands(const std::vector<UINT>& commands);
+    static BOOL IsCommandRefused(UINT uiCmd);
+
     // ---- Manager operations ----
     // Creates a table from the entries and installs it in the template (and the frames that
     // show its documents with its old table), else in the frame, else in the main frame.
@@ -74,3 +78,7 @@ protected:
     static BOOL IsTableInUse(HACCEL hAccel);
     static std::vector<CMultiDocTemplate*> MultiDocTemplates();
 };
+
+// The character a menu mnemonic compares with a key: keypad digits through the keyboard layout
+// (0 when the layout gives none), any key unchanged while Alt is held, else upper case.
+UINT WTKTranslateVirtualKey(UINT nVirtKey);

@@ -62,6 +62,9 @@ public:
     // with bHasHiddenButtons.
     virtual void OnFillCustomizeButton(CDC* pDC, CRect rect, BOOL bIsHorz, int state, BOOL bHasHiddenButtons,
                                        BOOL bHasMenu);
+    // Fills a part of a bar with clr (the light toolbar gradient colour for kWTKNoColor) and,
+    // unless bNoFrame, frames it light at the top left and in the bottom line colour below.
+    virtual void OnFillBarPart(CDC* pDC, CRect rect, COLORREF clr, BOOL bNoFrame);
     // Recolours the shared bar colours from the scheme.
     virtual void UpdateBarColors();
 

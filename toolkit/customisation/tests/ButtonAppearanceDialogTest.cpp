@@ -7,10 +7,12 @@
 
 #include "customisation/ButtonImageEditDialog.h"
 #include "customisation/WTKButtonAppearanceDialog.h"
+#include "customisation/WTKColorMenuButton.h"
 #include "customisation/WTKToolbarCustomize.h"
 #include "command_bars/WTKCommandManager.h"
 #include "command_bars/WTKToolBar.h"
 #include "command_bars/WTKToolbarButton.h"
+#include "foundation/WTKGlobalData.h"
 #include "foundation/WTKImageStrip.h"
 
 #include "Canvas.h"
@@ -189,6 +191,72 @@ TEST_F(AppearanceDialogTest, StartsFromTheButton)
     EXPECT_EQ(m_dialog->GetImageList().GetSelectedButton()->GetImage(), 7);
     EXPECT_TRUE(Enabled(IDC_WTK_USER_IMAGES));
     EXPECT_TRUE(Enabled(IDC_WTK_EDIT_IMAGE));
+}
+
+// The colour of image i of the shared strip, as FillStrip draws it.
+COLORREF SharedImageColour(int i)
+{
+    return RGB(i * 20, 0, 160 ^ (i * 12));
+}
+
+TEST_F(AppearanceDialogTest, TheDefaultImageIsTheButtonsOwnBeforeTheCommandManagers)
+{
+    constexpr int kOwnImage = 1;
+    constexpr int kCommandImage = 3;
+    const int iOldCommandImage = WTKGetCmdImage(ID_TEST_COMMAND, FALSE);
+    CWTKCommandManager* pManager = WTKGetCmdMgr();
+    pManager->ClearCmdImage(ID_TEST_COMMAND);
+    pManager->SetCmdImage(ID_TEST_COMMAND, kCommandImage, FALSE);
+    // The buttons keep their images to themselves: the command manager's stays kCommandImage.
+    CWTKToolbarButton::SetRecordImages(FALSE);
+
+    enum Kind { plain, userImage, colour };
+    struct Case {
+        const char* what;
+        Kind kind;
+        int iImage;
+        COLORREF shown;
+        COLORREF notShown;
+    };
+    const Case cases[] = {
+        {"an image of its own", plain, kOwnImage, SharedImageColour(kOwnImage), SharedImageColour(kCommandImage)},
+        {"no image of its own", plain, -1, SharedImageColour(kCommandImage), SharedImageColour(kOwnImage)},
+        {"a user image", userImage, 5, SharedImageColour(kCommandImage), SharedImageColour(kOwnImage)},
+        // The colour button draws its stripe under its image, as on its bar.
+        {"a colour button", colour, kOwnImage, kRed, SharedImageColour(kCommandImage)},
+    };
+    for (const Case& c : cases) {
+        if (c.kind == colour) {
+            auto pColour = std::make_unique<CWTKColorMenuButton>(ID_TEST_COMMAND, "&Test\tCtrl+T");
+            pColour->SetColor(kRed, FALSE);
+            m_button = std::move(pColour);
+        } else {
+            m_button = std::make_unique<CWTKToolbarButton>(ID_TEST_COMMAND, -1, "&Test\tCtrl+T");
+        }
+        m_button->m_bUserButton = c.kind == userImage;
+        m_button->SetImage(c.iImage);
+        m_button->m_bText = TRUE;  // shown on its bar with its text: the default image has none
+        Open(&m_images);
+        const HWND hArea = Item(IDC_WTK_DEFAULT_IMAGE_AREA);
+        ::RedrawWindow(hArea, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        CRect rectArea;
+        ::GetClientRect(hArea, rectArea);
+        Canvas canvas(rectArea.Width(), rectArea.Height());
+        ASSERT_TRUE(canvas.CopyFromWindow(hArea, false)) << c.what;
+        EXPECT_TRUE(canvas.Contains(c.shown)) << c.what;
+        EXPECT_FALSE(canvas.Contains(c.notShown)) << c.what;
+        // (The colour button's drop-down arrow is drawn in the text colour.)
+        if (c.kind != colour) {
+            EXPECT_FALSE(canvas.Contains(WTKGetGlobalData().clrBtnText)) << c.what << ": no text";
+        }
+        m_dialog.reset();
+    }
+
+    CWTKToolbarButton::SetRecordImages(TRUE);
+    CWTKColorMenuButton::ClearColorsByCmdID();
+    pManager->ClearCmdImage(ID_TEST_COMMAND);
+    if (iOldCommandImage >= 0)
+        pManager->SetCmdImage(ID_TEST_COMMAND, iOldCommandImage, FALSE);
 }
 
 TEST_F(AppearanceDialogTest, RefusesOKWithoutAnImageOrAText)

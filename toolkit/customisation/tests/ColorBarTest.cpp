@@ -9,6 +9,7 @@
 #include "customisation/WTKColorButton.h"
 #include "customisation/WTKColorMenuButton.h"
 #include "command_bars/tests/CommandBarSettingsScope.h"
+#include "frames/WTKPopupOwnerFrame.h"
 
 #include "foundation/WTKGlobalData.h"
 
@@ -553,6 +554,34 @@ TEST_F(ColorPopupTest, PopupShowsDocumentColoursAndChoosesForTheButton)
     EXPECT_EQ(RGB(4, 5, 6), CWTKColorMenuButton::GetColorByCmdID(ID_COLOUR_TEXT));
     EXPECT_EQ(std::vector<UINT> {ID_COLOUR_TEXT}, m_pFrame->m_commands);
     EXPECT_EQ(nullptr, m_pButton->GetPopupMenu());
+}
+
+TEST_F(ColorPopupTest, DocumentColoursComeFromTheFramePopupsAreRoutedTo)
+{
+    // Another frame, hosting the active document, takes the popups while it is set.
+    CColorTestFrame* pOwner = CreateColorFrame();
+    ASSERT_NE(nullptr, pOwner);
+    pOwner->m_docColors = {RGB(70, 80, 90)};
+    m_pFrame->m_docColors = {RGB(1, 2, 3), RGB(4, 5, 6)};
+    CWTKPopupOwnerFrame::Set(pOwner);
+    CColorPopup* pPopup = OpenPopup();
+    std::vector<COLORREF> shown;
+    if (pPopup != nullptr) {
+        CWTKColorBar* pBar = pPopup->GetColorBar();
+        for (int i : CellsWhere(*pBar, IsDocColour))
+            shown.push_back(pBar->GetColorButton(i)->m_Color);
+    }
+    ClosePopup();
+    CWTKPopupOwnerFrame::Set(nullptr);
+    CloseColourFrame(pOwner);
+    ASSERT_NE(nullptr, pPopup);
+    EXPECT_EQ(std::vector<COLORREF>({RGB(70, 80, 90)}), shown);
+
+    // Without the override the button's own frame answers.
+    pPopup = OpenPopup();
+    ASSERT_NE(nullptr, pPopup);
+    EXPECT_EQ(2u, CellsWhere(*pPopup->GetColorBar(), IsDocColour).size());
+    ClosePopup();
 }
 
 TEST_F(ColorPopupTest, OtherColoursOfAPopupGoThroughTheButton)

@@ -9,6 +9,7 @@
 #include "customisation/res/WTKCustomisationRes.h"
 
 #include "foundation/WTKColorFunctions.h"
+#include "foundation/WTKGlobalData.h"
 
 #include <gtest/gtest.h>
 
@@ -294,6 +295,38 @@ TEST_F(ColorsDialogTest, ScreenshotsOfBothPages)
     ::ReleaseDC(nullptr, hScreen);
     EXPECT_EQ(RGB(255, 128, 0), top);
     EXPECT_EQ(RGB(0, 128, 255), bottom);
+}
+
+TEST_F(ColorsDialogTest, AColourChangeRefreshesTheToolkitsColoursBeforeTheDialogDecides)
+{
+    Open(RGB(10, 20, 30), false);
+    WTKGlobalData& data = WTKGetGlobalData();
+    // A look had tinted the bar face: the change gives the system's colour back.
+    data.clrBarFace = RGB(1, 2, 3);
+    m_pDialog->SendMessage(WM_SYSCOLORCHANGE);
+    PumpPending();
+    EXPECT_EQ(::GetSysColor(COLOR_BTNFACE), data.clrBarFace);
+    EXPECT_TRUE(m_pDialog->IsWindowVisible()) << "a change that keeps the colour depth keeps the dialog";
+
+    // The screen dropped to 16 colours: only a refresh of the toolkit's record tells the dialog,
+    // which then hands over to the platform's chooser.
+    WTKGlobalDataSources sources = WTKDefaultGlobalDataSources();
+    sources.screenBitsPerPixel = [] {
+        return 4;
+    };
+    const WTKGlobalDataSources old = WTKSetGlobalDataSources(sources);
+    ScriptedColourDialog chooser([](COLORREF, COLORREF& colorResult) {
+        colorResult = RGB(7, 8, 9);
+        return TRUE;
+    });
+    m_pDialog->SendMessage(WM_SYSCOLORCHANGE);
+    PumpPending();
+    WTKSetGlobalDataSources(old);
+    data.UpdateSysColors();
+    ASSERT_EQ(1u, chooser.m_calls.size());
+    EXPECT_EQ(RGB(10, 20, 30), chooser.m_calls[0].colorInit);
+    EXPECT_EQ(RGB(7, 8, 9), m_pDialog->GetColor());
+    EXPECT_FALSE(m_pDialog->IsWindowVisible());
 }
 
 TEST(ColorsDialogLowColour, PlatformChooserRunsInstead)

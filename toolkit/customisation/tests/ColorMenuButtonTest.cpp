@@ -1,5 +1,5 @@
 // The colour menu button: its archive with and without a workspace and under an old saved
-// version, damaged counts, buttons of one command in step, and its colour stripe.
+// version (the layout values written and read by one rule), damaged counts, buttons of one command in step, and its colour stripe.
 #include "ColorTestSupport.h"
 
 #include "Canvas.h"
@@ -76,14 +76,18 @@ std::string OldRecord(const CWTKColorMenuButton& button)
 
 TEST(ColorMenuButtonArchive, RoundTripsWithAndWithoutAWorkspace)
 {
+    // The layout values are written and read only under a workspace newer than 4.70: a writer
+    // that wrote them when the reader skips them would shift every later field.
     struct Case {
         const char* pszName;
         int nMajor;  // 0: no workspace
         int nMinor;
-    } cases[] = {{"no workspace", 0, 0},
-                 {"workspace before loading", -1, -1},
-                 {"current workspace", CWTKWorkspace::kVersionMajor, CWTKWorkspace::kVersionMinor},
-                 {"workspace 4.71", 4, 71}};
+        bool bLayout;
+    } cases[] = {{"no workspace", 0, 0, false},
+                 {"workspace before loading", -1, -1, true},
+                 {"current workspace", CWTKWorkspace::kVersionMajor, CWTKWorkspace::kVersionMinor, true},
+                 {"workspace 4.71", 4, 71, true},
+                 {"workspace 4.70", 4, 70, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pszName);
         std::unique_ptr<CVersionedWorkspace> pWorkspace;
@@ -94,7 +98,7 @@ TEST(ColorMenuButtonArchive, RoundTripsWithAndWithoutAWorkspace)
         const std::string bytes = StoreArchive([&](CArchive& ar) { source.Serialize(ar); });
         CWTKColorMenuButton copy;
         ASSERT_TRUE(LoadArchive(bytes, [&](CArchive& ar) { copy.Serialize(ar); }));
-        ExpectSameOptions(source, copy, true);
+        ExpectSameOptions(source, copy, c.bLayout);
         EXPECT_EQ(ID_COLOUR_TEXT, copy.m_nID);
     }
 }

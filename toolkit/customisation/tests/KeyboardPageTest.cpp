@@ -13,6 +13,9 @@
 
 namespace {
 
+// A key pressed only to get past the one the edit ignores.
+constexpr UINT kFirstKey = 'Q';
+
 class KeyboardPageTest : public CustomizeTestBase {
 protected:
     void SetUp() override
@@ -54,6 +57,12 @@ protected:
         Choose(IDC_WTK_KEY_COMMANDS, pszCommand, false);
     }
     void ClickEdit() { ClickWindow(m_hEdit, CPoint(5, 5)); }
+    // A click into the edit and a first key, which the edit swallows: the next key counts.
+    void ClickEditAndPressAFirstKey()
+    {
+        ClickEdit();
+        TypeKey(kFirstKey);
+    }
     // Ctrl (and others) held around the key.
     void TypeKey(UINT nKey, const std::vector<UINT>& modifiers = {})
     {
@@ -118,18 +127,22 @@ TEST_F(KeyboardPageTest, TheKeyEditTakesShortcutsButNotPlainTabOrEscape)
         WORD key;
         bool bKeepsFocus;
     };
+    const std::pair<UINT, std::vector<UINT>> first = {kFirstKey, {}};
     const Row rows[] = {
-        {"Ctrl+Tab", true, {{VK_TAB, {VK_CONTROL}}}, true, FVIRTKEY | FCONTROL, VK_TAB, true},
+        {"Ctrl+Tab", true, {first, {VK_TAB, {VK_CONTROL}}}, true, FVIRTKEY | FCONTROL, VK_TAB, true},
+        // Plain Tab and Escape are never a shortcut, not even the first key.
         {"Tab", true, {{VK_TAB, {}}}, false, 0, 0, false},
         {"Escape", true, {{VK_ESCAPE, {}}}, false, 0, 0, true},
-        {"Shift+Alt+F5", true, {{VK_F5, {VK_SHIFT, VK_MENU}}}, true, FVIRTKEY | FSHIFT | FALT, VK_F5, true},
-        // After a click the first key counts.
-        {"K after a click", true, {{'K', {}}}, true, FVIRTKEY, 'K', true},
-        // Reaching the edit without a click, the first key only arms it.
+        {"Shift+Alt+F5", true, {first, {VK_F5, {VK_SHIFT, VK_MENU}}}, true, FVIRTKEY | FSHIFT | FALT, VK_F5, true},
+        // The first key after a click into the edit only arms it, as when the edit is reached
+        // without a click.
+        {"K after a click", true, {{'K', {}}}, false, 0, 0, true},
+        {"Ctrl+K after a click", true, {{'K', {VK_CONTROL}}}, false, 0, 0, true},
+        {"K twice after a click", true, {{'K', {}}, {'K', {}}}, true, FVIRTKEY, 'K', true},
         {"K without a click", false, {{'K', {}}}, false, 0, 0, true},
         {"K twice without a click", false, {{'K', {}}, {'K', {}}}, true, FVIRTKEY, 'K', true},
         // A new key after a complete one starts again.
-        {"Ctrl+K then J", true, {{'K', {VK_CONTROL}}, {'J', {}}}, true, FVIRTKEY, 'J', true},
+        {"Ctrl+K then J", true, {first, {'K', {VK_CONTROL}}, {'J', {}}}, true, FVIRTKEY, 'J', true},
     };
     for (const Row& row : rows) {
         ::SetFocus(Item(IDC_WTK_KEY_COMMANDS));
@@ -158,7 +171,7 @@ TEST_F(KeyboardPageTest, ATypedKeyShowsTheCommandItIsAssignedToOrUnassigned)
 {
     ChooseCommand("Edit", "Paste");
     EXPECT_FALSE(IsShown(IDC_WTK_ASSIGNED_TO));
-    ClickEdit();
+    ClickEditAndPressAFirstKey();
     TypeKey('N', {VK_CONTROL});
     EXPECT_TRUE(IsShown(IDC_WTK_ASSIGNED_TO));
     EXPECT_TRUE(IsShown(IDC_WTK_ASSIGNED_TO_LABEL));
@@ -179,7 +192,7 @@ TEST_F(KeyboardPageTest, ATypedKeyShowsTheCommandItIsAssignedToOrUnassigned)
 TEST_F(KeyboardPageTest, AssignAndRemoveHandTheTableToTheKeyboardManager)
 {
     ChooseCommand("Edit", "Paste");
-    ClickEdit();
+    ClickEditAndPressAFirstKey();
     TypeKey('K', {VK_CONTROL});
     Notify(IDC_WTK_ASSIGN_KEY, BN_CLICKED);
     EXPECT_TRUE(HasEntry(m_pFrame->m_hAccelTable, FVIRTKEY | FCONTROL, 'K', ID_CT_PASTE));
@@ -201,7 +214,7 @@ TEST_F(KeyboardPageTest, AssignAndRemoveHandTheTableToTheKeyboardManager)
     // A template's table is another owner.
     Choose(IDC_WTK_ACCEL_TABLE, "Drawing", true);
     ChooseCommand("File", "Open...");
-    ClickEdit();
+    ClickEditAndPressAFirstKey();
     TypeKey(VK_F9);
     Notify(IDC_WTK_ASSIGN_KEY, BN_CLICKED);
     CMultiDocTemplate* pDrawing = nullptr;
@@ -218,7 +231,7 @@ TEST_F(KeyboardPageTest, AssignAndRemoveHandTheTableToTheKeyboardManager)
 TEST_F(KeyboardPageTest, ResetAllAsksThenRestoresTheResourceTablesAndTellsTheFrame)
 {
     ChooseCommand("Edit", "Paste");
-    ClickEdit();
+    ClickEditAndPressAFirstKey();
     TypeKey('K', {VK_CONTROL});
     Notify(IDC_WTK_ASSIGN_KEY, BN_CLICKED);
     ASSERT_TRUE(HasEntry(m_pFrame->m_hAccelTable, FVIRTKEY | FCONTROL, 'K', ID_CT_PASTE));

@@ -1,7 +1,7 @@
 // CWTKKeyboardManager: key texts and bound keys from a frame's table through the two caches,
-// installing tables (the first table of a frame, a table that another frame still uses), the
-// user's tables saved and loaded per template and for the frame, damaged stored tables, and the
-// reset to the resource tables.
+// keypad and Alt translation of keys, installing tables (the first table of a frame, a table
+// that another frame still uses), the user's tables saved and loaded per template and for the
+// frame, damaged stored tables, refused commands, and the reset to the resource tables.
 #include "ManagersTestApp.h"
 
 #include "foundation/WTKFrameResourceIdSource.h"
@@ -79,6 +79,7 @@ protected:
             }
         }
         CWTKFrameResourceIdSource::Register(m_pOldResourceIds);
+        CWTKKeyboardManager::SetRefusedCommands({});
         CWTKKeyboardManager::CleanUp();
         DeleteManagersSandbox();
     }
@@ -164,6 +165,66 @@ TEST_F(KeyboardManagerTest, CachesFollowTheTableHandleAndTheToolkitsChanges)
     ASSERT_TRUE(manager.UpdateAcceleratorTable(nullptr, &entry, 1, m_pFrame));
     EXPECT_TRUE(CWTKKeyboardManager::FindDefaultAccelerator(kCmdOpen, str, m_pFrame, TRUE));
     EXPECT_STREQ("Control+Q", str);
+}
+
+TEST(KeyboardTranslation, KeypadDigitsGoThroughTheLayoutAndAltLeavesKeysAlone)
+{
+    BYTE saved[256] = {};
+    ::GetKeyboardState(saved);
+    struct Row {
+        UINT nVirtKey;
+        bool bAlt;
+        UINT nExpected;
+    };
+    const Row rows[] = {
+        {VK_NUMPAD0, false, '0'},
+        {VK_NUMPAD7, false, '7'},
+        {VK_NUMPAD9, false, '9'},
+        {'a', false, '1'},  // 0x61 is the keypad's 1, not a letter
+        {'z', false, 'Z'},
+        {'B', false, 'B'},
+        {'5', false, '5'},
+        {'z', true, 'z'},
+        {VK_NUMPAD7, true, VK_NUMPAD7},
+        {'a', true, 'a'},
+    };
+    for (const Row& row : rows) {
+        BYTE keys[256] = {};
+        keys[VK_NUMLOCK] = 1;  // toggled: the keypad gives digits
+        if (row.bAlt)
+            keys[VK_MENU] = 0x80;
+        ::SetKeyboardState(keys);
+        EXPECT_EQ(row.nExpected, WTKTranslateVirtualKey(row.nVirtKey))
+            << "key 0x" << std::hex << row.nVirtKey << (row.bAlt ? " with Alt" : "");
+    }
+    ::SetKeyboardState(saved);
+}
+
+TEST_F(KeyboardManagerTest, AStoredEntryOfARefusedCommandLoadsWithCommandZero)
+{
+    CWTKKeyboardManager manager;
+    // Ctrl+O for Open, F5 for Refresh and Alt+X for the unbound command, as stored.
+    const std::vector<ACCEL> stored = {
+        {FVIRTKEY | FCONTROL, 'O', kCmdOpen}, {FVIRTKEY, VK_F5, kCmdRefresh}, {FVIRTKEY | FALT, 'X', kCmdUnbound}};
+    const std::vector<BYTE> bytes = CWTKKeyboardManager::Pack(stored);
+    WriteRawValue(TableKey(0), "Accelerators", REG_BINARY, std::string(bytes.begin(), bytes.end()));
+
+    CWTKKeyboardManager::SetRefusedCommands({kCmdRefresh, kCmdUnbound});
+    ASSERT_TRUE(manager.LoadState(kWorkspacePath.c_str(), m_pFrame));
+    const std::vector<ACCEL> loaded = CWTKKeyboardManager::CopyTable(m_pFrame->m_hAccelTable);
+    ASSERT_EQ(3u, loaded.size());
+    const UINT expected[] = {kCmdOpen, 0, 0};
+    for (size_t i = 0; i < loaded.size(); i++) {
+        EXPECT_EQ(expected[i], loaded[i].cmd) << "entry " << i;
+        EXPECT_EQ(stored[i].key, loaded[i].key) << "the key stays: entry " << i;
+    }
+    EXPECT_TRUE(CWTKKeyboardManager::IsCommandRefused(kCmdRefresh));
+    EXPECT_FALSE(CWTKKeyboardManager::IsCommandRefused(kCmdOpen));
+
+    // With the list emptied the same stored table keeps its commands.
+    CWTKKeyboardManager::SetRefusedCommands({});
+    ASSERT_TRUE(manager.LoadState(kWorkspacePath.c_str(), m_pFrame));
+    EXPECT_EQ(std::vector<UINT>({kCmdOpen, kCmdRefresh, kCmdUnbound}), Commands(m_pFrame->m_hAccelTable));
 }
 
 TEST_F(KeyboardManagerTest, InstallsTheFirstTableAndKeepsTablesOtherFramesUse)

@@ -435,6 +435,41 @@ TEST_F(Look2003Test, ToolbarGradientEnds)
     EXPECT_EQ(look.GetMenuLightColor(), canvas.Pixel(23, 40));
 }
 
+TEST_F(Look2003Test, BarPartsAreFilledAndFramedInTheToolbarColours)
+{
+    FakeTheme theme(kLunaFile, "NormalColor");
+    FillLunaColors(theme);
+    CWTKVisualManager2003 look;
+    ASSERT_NE(look.m_clrToolBarGradientLight, look.m_clrToolBarBottomLine);
+    const COLORREF clrLight = look.m_clrToolBarGradientLight;
+    const COLORREF clrLine = look.m_clrToolBarBottomLine;
+    struct Row {
+        const char* name;
+        COLORREF clr;
+        BOOL bNoFrame;
+        COLORREF inside, topLeft, bottomRight;
+    };
+    const Row rows[] = {
+        {"colour, framed", kRed, FALSE, kRed, clrLight, clrLine},
+        {"colour, no frame", kRed, TRUE, kRed, kRed, kRed},
+        {"no colour, framed", kWTKNoColor, FALSE, clrLight, clrLight, clrLine},
+        {"no colour, no frame", kWTKNoColor, TRUE, clrLight, clrLight, clrLight},
+    };
+    const CRect rect(5, 4, 35, 24);
+    for (const Row& row : rows) {
+        Canvas canvas(40, 30, k2003Paper);
+        look.OnFillBarPart(canvas.DC(), rect, row.clr, row.bNoFrame);
+        EXPECT_EQ(row.inside, canvas.Pixel(20, 14)) << row.name;
+        EXPECT_EQ(row.inside, canvas.Pixel(6, 5)) << row.name;
+        EXPECT_EQ(row.topLeft, canvas.Pixel(5, 10)) << row.name << ": left edge";
+        EXPECT_EQ(row.topLeft, canvas.Pixel(20, 4)) << row.name << ": top edge";
+        EXPECT_EQ(row.bottomRight, canvas.Pixel(34, 10)) << row.name << ": right edge";
+        EXPECT_EQ(row.bottomRight, canvas.Pixel(20, 23)) << row.name << ": bottom edge";
+        // Nothing outside the part.
+        EXPECT_EQ(40 * 30 - rect.Width() * rect.Height(), canvas.Count(k2003Paper)) << row.name;
+    }
+}
+
 // Counts its colour computations.
 struct CountingLook : CWTKVisualManagerXP {
     CountingLook() : CWTKVisualManagerXP(FALSE) {}
