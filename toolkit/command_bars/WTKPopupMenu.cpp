@@ -283,6 +283,12 @@ CWTKPopupMenuHost* CWTKPopupMenu::GetHost() const
     return dynamic_cast<CWTKPopupMenuHost*>(pFrame);
 }
 
+CFrameWnd* CWTKPopupMenu::GetOwnerFrame() const
+{
+    CFrameWnd* pFrame = CWTKPopupOwnerSource::Get().GetPopupOwnerFrame();
+    return pFrame != nullptr ? pFrame : GetTopLevelFrame();
+}
+
 // ---- Creation ----
 
 CWTKPopupMenu* CWTKPopupMenu::OpenWindow(std::unique_ptr<CWTKPopupMenu> pPopup, CWnd* pWndOwner, int x, int y,
@@ -428,10 +434,7 @@ BOOL CWTKPopupMenu::InitMenuBar()
     if (pTarget != nullptr)
         m_pMenuBar->OnUpdateCmdUI(pTarget, FALSE);
 
-    CFrameWnd* pFrame = CWTKPopupOwnerSource::Get().GetPopupOwnerFrame();
-    if (pFrame == nullptr)
-        pFrame = GetTopLevelFrame();
-    if (!ActivatePopupMenu(pFrame, this))
+    if (!ActivatePopupMenu(GetOwnerFrame(), this))
         return FALSE;
     RecalcLayout();
     return TRUE;
@@ -1384,7 +1387,9 @@ BOOL CWTKPopupMenu::TearOff(CPoint point)
     if (m_pParentBtn == nullptr || m_pParentBtn->GetTearOffID() == 0)
         return FALSE;
     const UINT uiID = m_pParentBtn->GetTearOffID();
-    CFrameWnd* pFrame = GetTopLevelFrame();
+    // The bar belongs to the frame the popup works for: it floats and docks there, and that
+    // frame's helper keeps it (and lets it go again should the drag be cancelled).
+    CFrameWnd* pFrame = GetOwnerFrame();
     if (pFrame == nullptr)
         return FALSE;
     // The drag below may close this popup and its chain: ask the root whether it is still there.

@@ -189,6 +189,9 @@ protected:
 
     // The frame's toolkit interface, or null for a plain frame.
     CWTKPopupMenuHost* GetHost() const;
+    // The frame this popup works for: the popup owner frame while one is set (an active
+    // in-place frame), else the frame above the popup.
+    CFrameWnd* GetOwnerFrame() const;
     void RemoveRecentFilePlaceholder();
     // The new torn-off bar's floating frame carries it with the mouse; FALSE: cancelled (the
     // bar is gone, the popup shown again).

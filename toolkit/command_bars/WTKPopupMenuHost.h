@@ -1,6 +1,7 @@
-// CWTKPopupMenuHost: what popup menus ask of the top-level frame they open on. The toolkit's
-// frames implement it; a popup finds it with dynamic_cast and, on a frame without it, opens,
-// draws and closes on its own (every call has the answer a plain frame would give).
+// CWTKPopupMenuHost: what popup menus and toolbars ask of the top-level frame they open on or
+// sit in. All four of the toolkit's frame kinds implement it; a popup or toolbar finds it with
+// dynamic_cast and, on a frame without it, opens, draws and closes on its own (every call has
+// the answer a plain frame would give).
 #pragma once
 #include "core/Rect.h"
 
@@ -9,6 +10,7 @@
 
 class CControlBar;
 class CDC;
+class CString;
 class CWTKPopupMenu;
 class CWTKToolbarButton;
 class CWTKToolbarMenuButton;
@@ -30,6 +32,8 @@ public:
     }
     // The tooltip of a menu item, asked by the item itself; TRUE when the frame filled pTI.
     virtual BOOL OnMenuButtonToolHitTest(CWTKToolbarButton* /*pButton*/, TTTOOLINFOA* /*pTI*/) { return FALSE; }
+    // The tooltip text of a toolbar button, asked by its toolbar; TRUE when the frame supplied it.
+    virtual BOOL GetToolbarButtonToolTipText(CWTKToolbarButton* /*pButton*/, CString& /*strTTText*/) { return FALSE; }
     // Draws the side logo strip of a popup that has one.
     virtual void OnDrawMenuLogo(CDC* /*pDC*/, CWTKPopupMenu* /*pMenuPopup*/, const CRect& /*rectLogo*/) {}
     // A popup's menu is about to be torn off as pBar; FALSE refuses (the popup destroys the bar).

@@ -98,8 +98,6 @@ COLORREF CWTKToolBar::s_clrText = static_cast<COLORREF>(-1);
 CWTKToolBar* CWTKToolBar::s_pSelToolbar = nullptr;
 HHOOK CWTKToolBar::s_hookMouse = nullptr;
 CWTKToolBar* CWTKToolBar::s_pLastHookedToolbar = nullptr;
-HCURSOR CWTKToolBar::s_hcurDelete = nullptr;
-HCURSOR CWTKToolBar::s_hcurMove = nullptr;
 
 namespace {
 // Bar style bits CreateEx adds: the toolkit's own-bar mark, and the menu bar id's extra bit.
@@ -248,11 +246,12 @@ int CWTKToolBar::OnCreate(LPCREATESTRUCTA lpcs)
     if (CControlBar::OnCreate(lpcs) == -1)
         return -1;
     WTKGlobalData& data = WTKGetGlobalData();
-    if (s_hcurDelete == nullptr) {
-        HINSTANCE hRes = FwGetResourceHandle();
-        s_hcurDelete = ::LoadCursorA(hRes, MAKEINTRESOURCEA(kWTKIdcStretch));
-        s_hcurMove = ::LoadCursorA(hRes, MAKEINTRESOURCEA(kWTKIdcStretchVert));
-    }
+    // The resize cursors are the toolkit's shared ones: the first bar that needs them loads them.
+    HINSTANCE hRes = FwGetResourceHandle();
+    if (data.hcurStretch == nullptr)
+        data.hcurStretch = ::LoadCursorA(hRes, MAKEINTRESOURCEA(kWTKIdcStretch));
+    if (data.hcurStretchVert == nullptr)
+        data.hcurStretchVert = ::LoadCursorA(hRes, MAKEINTRESOURCEA(kWTKIdcStretchVert));
     if (FwOleIsInitialized())
         m_DropTarget.Register(this, this);
     m_penSeparator.CreatePen(PS_SOLID, 1, data.clrBarText);

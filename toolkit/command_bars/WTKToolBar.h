@@ -444,8 +444,6 @@ protected:
     static CWTKToolBar* s_pSelToolbar;  // customise target
     static HHOOK s_hookMouse;
     static CWTKToolBar* s_pLastHookedToolbar;
-    static HCURSOR s_hcurDelete;
-    static HCURSOR s_hcurMove;
 
     static LRESULT CALLBACK MouseHookProc(int nCode, WPARAM wParam, LPARAM lParam);
     // The live toolbar whose window is hWnd, or null.

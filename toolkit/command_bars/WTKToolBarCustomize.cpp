@@ -189,7 +189,7 @@ void CWTKToolBar::DragButton(int iButton, CPoint point)
     }
 }
 
-// The bars' resize cursor (30980) is the one OnCreate keeps in s_hcurDelete.
+// The bars' width resize cursor is the shared hcurStretch (cursor 30980) that OnCreate loads.
 void CWTKToolBar::StartStretch(CWTKToolbarButton* pButton)
 {
     m_pWndStretch = pButton;
@@ -198,7 +198,7 @@ void CWTKToolBar::StartStretch(CWTKToolbarButton* pButton)
         m_rectTrack.InflateRect(kControlTrackMargin, kControlTrackMargin);
     m_bTrackShown = FALSE;
     SetCapture();
-    ::SetCursor(s_hcurDelete);
+    ::SetCursor(WTKGetGlobalData().hcurStretch);
 }
 
 void CWTKToolBar::InvertTrackRect()
@@ -216,7 +216,7 @@ void CWTKToolBar::InvertTrackRect()
 
 void CWTKToolBar::TrackStretch(CPoint point)
 {
-    ::SetCursor(s_hcurDelete);
+    ::SetCursor(WTKGetGlobalData().hcurStretch);
     if (m_pWndStretch == nullptr || point.x - m_pWndStretch->GetRect().left <= kMinStretchWidth)
         return;
     if (m_bTrackShown)
@@ -248,9 +248,10 @@ void CWTKToolBar::EndStretch(CPoint point, BOOL bApply)
 
 BOOL CWTKToolBar::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
 {
-    if (IsCustomizeMode() && !m_bLocked && s_hcurDelete != nullptr) {
+    const HCURSOR hStretch = WTKGetGlobalData().hcurStretch;
+    if (IsCustomizeMode() && !m_bLocked && hStretch != nullptr) {
         if (IsStretching()) {
-            ::SetCursor(s_hcurDelete);
+            ::SetCursor(hStretch);
             return TRUE;
         }
         const CWTKToolbarButton* pSelected = GetButton(m_iSelected);
@@ -260,7 +261,7 @@ BOOL CWTKToolBar::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
             ScreenToClient(&point);
             const CRect rect = pSelected->GetRect();
             if (rect.PtInRect(point) && rect.right - point.x <= kStretchGrip) {
-                ::SetCursor(s_hcurDelete);
+                ::SetCursor(hStretch);
                 return TRUE;
             }
         }

@@ -1,5 +1,6 @@
 #include "command_bars/WTKToolbarEditCtrl.h"
 
+#include "command_bars/WTKMouseLeaveTimer.h"
 #include "command_bars/WTKToolbarEditBoxButton.h"
 
 #include "docview/FrameWnd.h"
@@ -16,29 +17,19 @@ void CWTKToolbarEditCtrl::StartTracking()
 {
     if (m_bTracked || m_hWnd == nullptr)
         return;
-    m_bTracked = FwSetTimer(m_hWnd, kLeaveTimerId, kLeaveTimerPeriod, &LeaveTimerProc) != 0;
+    TRACKMOUSEEVENT tme {};
+    tme.cbSize = sizeof(tme);
+    tme.dwFlags = TME_LEAVE;
+    tme.hwndTrack = m_hWnd;
+    m_bTracked = CWTKMouseLeaveTimer::Track(&tme) != 0;
 }
 
 void CWTKToolbarEditCtrl::StopTracking()
 {
+    // The leave timer's id is the flags it was asked with.
     if (m_bTracked && ::IsWindow(m_hWnd))
-        FwKillTimer(m_hWnd, kLeaveTimerId);
+        FwKillTimer(m_hWnd, TME_LEAVE);
     m_bTracked = FALSE;
-}
-
-void CALLBACK CWTKToolbarEditCtrl::LeaveTimerProc(HWND hWnd, UINT, UINT_PTR nIdEvent, DWORD)
-{
-    if (!::IsWindow(hWnd))
-        return;
-    POINT pt {};
-    ::GetCursorPos(&pt);
-    RECT rectClient {};
-    ::GetClientRect(hWnd, &rectClient);
-    ::MapWindowPoints(hWnd, nullptr, reinterpret_cast<POINT*>(&rectClient), 2);
-    if (::PtInRect(&rectClient, pt) && ::WindowFromPoint(pt) == hWnd)
-        return;
-    FwKillTimer(hWnd, nIdEvent);
-    ::PostMessageA(hWnd, WM_MOUSELEAVE, 0, 0);
 }
 
 LRESULT CWTKToolbarEditCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)

@@ -14,16 +14,9 @@ public:
 
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
-    // The leave tracking is running.
+    // The leave tracking is running: CWTKMouseLeaveTimer's timer (its id the leave flag), whose
+    // ticks never reach the edit's own procedure, which would take them as its caret blink.
     BOOL IsTracked() const { return m_bTracked; }
-
-    // Id and period of the leave timer; its ticks go to LeaveTimerProc, never to the edit's own
-    // procedure, which would take an unknown WM_TIMER as its caret blink.
-    static constexpr UINT_PTR kLeaveTimerId = 2;
-    static constexpr UINT kLeaveTimerPeriod = 100;
-    // One tick: nothing while the cursor is over the control; otherwise the timer stops and the
-    // control is posted WM_MOUSELEAVE.
-    static void CALLBACK LeaveTimerProc(HWND hWnd, UINT nMsg, UINT_PTR nIdEvent, DWORD dwTime);
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;

@@ -3,7 +3,6 @@
 #include "frames/WTKFrameHelper.h"
 
 #include "frames/WTKDockingConstants.h"
-#include "frames/WTKFrameWnd.h"
 #include "frames/WTKMiniDockFrameWnd.h"
 #include "frames/WTKRebarState.h"
 #include "frames/WTKToolDockBar.h"
@@ -11,6 +10,7 @@
 
 #include "command_bars/WTKMenuBar.h"
 #include "command_bars/WTKMenuBarHost.h"
+#include "command_bars/WTKPopupMenuHost.h"
 #include "command_bars/WTKToolBar.h"
 #include "command_bars/WTKToolBarFrameQueries.h"
 
@@ -24,6 +24,7 @@
 #include "bars/DockState.h"
 #include "core/Exception.h"
 #include "core/ExceptionReport.h"
+#include "docview/FrameWnd.h"
 #include "win/WinApp.h"
 #include "win/WndLifeGuard.h"
 
@@ -111,8 +112,8 @@ class CToolkitFrameQueries : public CWTKToolBarFrameQueries {
 public:
     BOOL GetButtonTip(CFrameWnd* pTopFrame, CWTKToolbarButton* pButton, CString& strText) override
     {
-        auto* pFrame = dynamic_cast<CWTKFrameWnd*>(pTopFrame);
-        return pFrame != nullptr ? pFrame->GetToolbarButtonToolTipText(pButton, strText) : FALSE;
+        auto* pHost = dynamic_cast<CWTKPopupMenuHost*>(pTopFrame);
+        return pHost != nullptr ? pHost->GetToolbarButtonToolTipText(pButton, strText) : FALSE;
     }
     BOOL IsUserDefined(CFrameWnd* pTopFrame, const CWTKToolBar* pBar) override
     {

@@ -43,7 +43,7 @@ public:
     // The tooltip of a menu button; TRUE when the frame filled pTI.
     BOOL OnMenuButtonToolHitTest(CWTKToolbarButton* pButton, TTTOOLINFOA* pTI) override;
     // The tooltip text of a toolbar button; TRUE when the frame supplied it.
-    virtual BOOL GetToolbarButtonToolTipText(CWTKToolbarButton* pButton, CString& strTTText);
+    BOOL GetToolbarButtonToolTipText(CWTKToolbarButton* pButton, CString& strTTText) override;
     // Draws the logo strip of a popup menu.
     void OnDrawMenuLogo(CDC* pDC, CWTKPopupMenu* pMenuPopup, const CRect& rectLogo) override;
     // Asked before a menu is torn off into pBar; FALSE makes the popup destroy the bar.

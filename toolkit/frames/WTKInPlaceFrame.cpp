@@ -65,10 +65,7 @@ void OnDestroy(CFrameWnd* pFrame, CWTKFrameHelper& helper, HWND& hWndPrevOwner)
     CWTKPopupOwnerFrame::HandBack(pFrame, hWndPrevOwner);
     helper.OnDeactivate();
     // The keyboard manager installs tables it created here; the frame owns them.
-    if (pFrame->m_hAccelTable != nullptr) {
-        ::DestroyAcceleratorTable(pFrame->m_hAccelTable);
-        pFrame->m_hAccelTable = nullptr;
-    }
+    helper.DestroyInstalledAccelerators();
 }
 
 CWTKPopupMenu* OnClosePopupMenu(CWTKPopupMenu* pMenuPopup)

@@ -8,6 +8,7 @@
 #include "frames/WTKDockingConstants.h"
 #include "frames/WTKFrameHelper.h"
 #include "frames/WTKInPlaceFrame.h"
+#include "frames/WTKMiniDockFrameWnd.h"
 
 #include "command_bars/WTKMenuBarHost.h"
 #include "command_bars/WTKPopupMenu.h"
@@ -17,7 +18,10 @@
 
 #include "docview/FrameWnd.h"
 
+class CDC;
 class CWTKPopupMenu;
+class CWTKToolbarButton;
+class CWTKToolbarMenuButton;
 
 template <class TBase>
 class CWTKInPlaceFrameT : public TBase, public CWTKPopupMenuHost, public CWTKMenuBarHost {
@@ -60,12 +64,28 @@ public:
         return TBase::LoadFrame(nIDResource, dwDefaultStyle, pParentWnd, pContext);
     }
 
-    // ---- Toolkit frame operations ----
+    // ---- Toolkit frame operations (those of CWTKFrameWnd, in its order, with its defaults) ----
+    // Before a popup menu opens on this frame; TRUE lets it open.
     virtual BOOL OnShowPopupMenu(CWTKPopupMenu* /*pMenuPopup*/) { return TRUE; }
+    // Clears the active popup when it is pMenuPopup; returns the previous active popup.
     CWTKPopupMenu* OnClosePopupMenu(CWTKPopupMenu* pMenuPopup) override
     {
         return WTKInPlaceFrame::OnClosePopupMenu(pMenuPopup);
     }
+    // Draws the image of a menu item that has none; TRUE when it drew one.
+    BOOL OnDrawMenuImage(CDC* /*pDC*/, const CWTKToolbarMenuButton* /*pMenuButton*/,
+                         const CRect& /*rectImage*/) override
+    {
+        return FALSE;
+    }
+    // The tooltip of a menu button; TRUE when the frame filled pTI.
+    BOOL OnMenuButtonToolHitTest(CWTKToolbarButton* /*pButton*/, TTTOOLINFOA* /*pTI*/) override { return FALSE; }
+    // The tooltip text of a toolbar button; TRUE when the frame supplied it.
+    BOOL GetToolbarButtonToolTipText(CWTKToolbarButton* /*pButton*/, CString& /*strTTText*/) override { return FALSE; }
+    // Draws the logo strip of a popup menu.
+    void OnDrawMenuLogo(CDC* /*pDC*/, CWTKPopupMenu* /*pMenuPopup*/, const CRect& /*rectLogo*/) override {}
+    // Asked before a menu is torn off into pBar; FALSE makes the popup destroy the bar.
+    BOOL OnTearOffMenu(CWTKPopupMenu* /*pMenuPopup*/, CControlBar* /*pBar*/) override { return TRUE; }
     BOOL ShowPopupMenu(CWTKPopupMenu* pMenuPopup) override
     {
         if (!m_Impl.SetActivePopup(pMenuPopup))
@@ -75,6 +95,15 @@ public:
         return OnShowPopupMenu(pMenuPopup);
     }
     void AddTearOffToolbar(CControlBar* pBar) override { m_Impl.AddTearOffToolbar(pBar); }
+
+    // ---- Non-virtual ----
+    // The toolkit's dock bars; bars float (and torn-off menus are dragged) in the toolkit's
+    // floating frames, owned by this frame.
+    void EnableDocking(DWORD dwDockStyle)
+    {
+        m_Impl.EnableDocking(dwDockStyle);
+        this->m_pFloatingFrameClass = RUNTIME_CLASS(CWTKMiniDockFrameWnd);
+    }
 
     // ---- The menu bar's host ----
     void SetMenuBar(CWTKMenuBar* pMenuBar) override { m_Impl.SetMenuBar(pMenuBar); }

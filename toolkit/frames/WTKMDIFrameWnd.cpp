@@ -220,6 +220,24 @@ CWTKPopupMenu* CWTKMDIFrameWnd::OnClosePopupMenu(CWTKPopupMenu* pMenuPopup)
     return pPrevious;
 }
 
+BOOL CWTKMDIFrameWnd::OnDrawMenuImage(CDC* /*pDC*/, const CWTKToolbarMenuButton* /*pMenuButton*/,
+                                      const CRect& /*rectImage*/)
+{
+    return FALSE;
+}
+
+BOOL CWTKMDIFrameWnd::OnMenuButtonToolHitTest(CWTKToolbarButton* /*pButton*/, TTTOOLINFOA* /*pTI*/)
+{
+    return FALSE;
+}
+
+BOOL CWTKMDIFrameWnd::GetToolbarButtonToolTipText(CWTKToolbarButton* /*pButton*/, CString& /*strTTText*/)
+{
+    return FALSE;
+}
+
+void CWTKMDIFrameWnd::OnDrawMenuLogo(CDC* /*pDC*/, CWTKPopupMenu* /*pMenuPopup*/, const CRect& /*rectLogo*/) {}
+
 BOOL CWTKMDIFrameWnd::OnTearOffMenu(CWTKPopupMenu* /*pMenuPopup*/, CControlBar* /*pBar*/)
 {
     return TRUE;

@@ -15,6 +15,8 @@
 
 class CDC;
 class CWTKPopupMenu;
+class CWTKToolbarButton;
+class CWTKToolbarMenuButton;
 
 class CWTKMDIFrameWnd : public CMDIFrameWnd, public CWTKPopupMenuHost, public CWTKMenuBarHost {
     DECLARE_DYNCREATE(CWTKMDIFrameWnd)
@@ -41,9 +43,20 @@ public:
     HMENU GetWindowMenuPopup(HMENU hMenuBar) override;
     void RecalcLayout(BOOL bNotify = TRUE) override;
 
-    // ---- Toolkit frame operations ----
+    // ---- Toolkit frame operations (those of CWTKFrameWnd, in its order, with its defaults) ----
+    // Before a popup menu opens on this frame; TRUE lets it open.
     virtual BOOL OnShowPopupMenu(CWTKPopupMenu* pMenuPopup);
+    // Clears the active popup when it is pMenuPopup; returns the previous active popup.
     CWTKPopupMenu* OnClosePopupMenu(CWTKPopupMenu* pMenuPopup) override;
+    // Draws the image of a menu item that has none; TRUE when it drew one.
+    BOOL OnDrawMenuImage(CDC* pDC, const CWTKToolbarMenuButton* pMenuButton, const CRect& rectImage) override;
+    // The tooltip of a menu button; TRUE when the frame filled pTI.
+    BOOL OnMenuButtonToolHitTest(CWTKToolbarButton* pButton, TTTOOLINFOA* pTI) override;
+    // The tooltip text of a toolbar button; TRUE when the frame supplied it.
+    BOOL GetToolbarButtonToolTipText(CWTKToolbarButton* pButton, CString& strTTText) override;
+    // Draws the logo strip of a popup menu.
+    void OnDrawMenuLogo(CDC* pDC, CWTKPopupMenu* pMenuPopup, const CRect& rectLogo) override;
+    // Asked before a menu is torn off into pBar; FALSE makes the popup destroy the bar.
     BOOL OnTearOffMenu(CWTKPopupMenu* pMenuPopup, CControlBar* pBar) override;
     void AddTearOffToolbar(CControlBar* pBar) override { m_Impl.AddTearOffToolbar(pBar); }
     // Print preview: the document tabs hide while it shows.

@@ -104,9 +104,13 @@ int CWTKOutlookBar::OnCreate(LPCREATESTRUCTA lpcs)
     m_pCloseButton->m_nFlatStyle = CWTKButton::kStyleFlat;
     m_pCloseButton->m_bDrawFocus = FALSE;
     if (m_bResizable) {
+        // The resize cursors are the toolkit's shared ones: the first bar that needs them loads them.
         HINSTANCE hRes = FwGetResourceHandle();
-        m_hcurStretch = ::LoadCursorA(hRes, MAKEINTRESOURCEA(kWTKIdcStretch));
-        m_hcurStretchVert = ::LoadCursorA(hRes, MAKEINTRESOURCEA(kWTKIdcStretchVert));
+        WTKGlobalData& g = WTKGetGlobalData();
+        if (g.hcurStretch == nullptr)
+            g.hcurStretch = ::LoadCursorA(hRes, MAKEINTRESOURCEA(kWTKIdcStretch));
+        if (g.hcurStretchVert == nullptr)
+            g.hcurStretchVert = ::LoadCursorA(hRes, MAKEINTRESOURCEA(kWTKIdcStretchVert));
     }
     int i = 0;
     for (POSITION pos = m_lstPages.GetHeadPosition(); pos != nullptr; i++)

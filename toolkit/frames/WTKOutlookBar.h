@@ -244,8 +244,6 @@ protected:
     HWND m_hwndFocusBeforeTracking = nullptr;
     BOOL m_bPageSwitchPending = FALSE;
     UINT m_uiPendingPageID = 0;  // the page the delayed switch opens
-    HCURSOR m_hcurStretch = nullptr;
-    HCURSOR m_hcurStretchVert = nullptr;
     UINT m_uiBackImageId = 0;
     CBitmap m_bmpBack;
     CWTKImageStrip m_Images;

@@ -4,6 +4,8 @@
 #include "frames/WTKButton.h"
 #include "frames/WTKOutlookBarPageButton.h"
 
+#include "foundation/WTKGlobalData.h"
+
 #include "docview/FrameWnd.h"
 #include "gdi/DC.h"
 #include "gdi/GdiObject.h"
@@ -45,7 +47,8 @@ BOOL CWTKOutlookBar::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
     ::GetCursorPos(&point);
     ScreenToClient(&point);
     if (m_bTracking || IsPointOnResizeStrip(point)) {
-        HCURSOR hCursor = IsHorizontalBar() ? m_hcurStretchVert : m_hcurStretch;
+        const WTKGlobalData& g = WTKGetGlobalData();
+        HCURSOR hCursor = IsHorizontalBar() ? g.hcurStretchVert : g.hcurStretch;
         if (hCursor != nullptr) {
             ::SetCursor(hCursor);
             return TRUE;

@@ -5,6 +5,7 @@
 
 #include "command_bars/res/WTKCommandBarsRes.h"
 #include "foundation/WTKGlobalData.h"
+#include "foundation/WTKRegistry.h"
 #include "foundation/WTKVisualManager.h"
 
 #include "bars/DockBar.h"
@@ -582,9 +583,9 @@ void CWTKSizingControlBar::UpdateExpandTip()
 
 CString CWTKSizingControlBar::StateSection(LPCTSTR lpszProfileName) const
 {
+    // Without a profile the bars' own section under the application's key.
     CString strSection;
-    strSection.Format(kSectionFormat, (lpszProfileName && *lpszProfileName) ? lpszProfileName : m_pszSectionBase,
-                      GetDlgCtrlID());
+    strSection.Format(kSectionFormat, BuildRegistryPath(m_pszSectionBase, lpszProfileName).GetString(), GetDlgCtrlID());
     return strSection;
 }
 

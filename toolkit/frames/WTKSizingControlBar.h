@@ -89,7 +89,8 @@ public:
     virtual void SetMinSize(CSize size);
     // A component of 0 or less means no maximum; a positive one lowers the floating size.
     virtual void SetMaxSize(CSize size);
-    // Section lpszProfileName + "-SCBar-<control id>" of the application's profile.
+    // Section lpszProfileName + "-SCBar-<control id>" of the application's profile; without a
+    // profile the section path that BuildRegistryPath gives "WTKSizingControlBar" stands for it.
     void LoadState(LPCTSTR lpszProfileName) override;
     void SaveState(LPCTSTR lpszProfileName) override;
     // The hide button hides the bar (and a floating frame closes) only when this says TRUE.

@@ -95,10 +95,9 @@ int CWTKTasksPane::OnCreate(LPCREATESTRUCTA lpcs)
     if (m_arrPages[0].strName.IsEmpty())
         m_arrPages[0].strName = m_strCaption;
     CreateFonts();
-    m_hcurHand = ::LoadCursorA(FwGetResourceHandle(), MAKEINTRESOURCEA(IDC_WTK_TASKS_PANE_HAND));
-    // A program whose resources leave out the frames' has the system's hand.
-    if (m_hcurHand == nullptr)
-        m_hcurHand = ::LoadCursorA(nullptr, MAKEINTRESOURCEA(32649));
+    WTKGlobalData& g = WTKGetGlobalData();
+    if (g.hcurTasksPane == nullptr)
+        g.hcurTasksPane = ::LoadCursorA(FwGetResourceHandle(), MAKEINTRESOURCEA(IDC_WTK_TASKS_PANE_HAND));
     if (!m_wndScrollVert.Create(WS_CHILD | SBS_VERT, CRect(0, 0, 0, 0), this, kScrollBarId))
         return -1;
     m_pPagesButton = new CWTKButton;

@@ -223,7 +223,6 @@ protected:
     HFONT m_hFont = nullptr;  // not owned; null: the default GUI font
     CFont m_fontGroups;
     CFont m_fontTasks;
-    HCURSOR m_hcurHand = nullptr;
     CImageList m_lstIcons;
     CSize m_sizeIcon;
     int m_nVscrollOffset = 0;

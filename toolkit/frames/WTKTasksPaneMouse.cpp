@@ -15,6 +15,8 @@ constexpr UINT kIdleMessage = 0xE001;
 // Lines the animation moves per millisecond of ticks (one line every 30 ms).
 constexpr double kLinesPerMs = 0.033333335;
 constexpr int kHighestScrollCode = SB_ENDSCROLL;
+// The system's hand (IDC_HAND).
+constexpr UINT kSystemHandCursor = 32649;
 }  // namespace
 
 // ---- Hit tests ----
@@ -74,8 +76,12 @@ BOOL CWTKTasksPane::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
     CPoint point;
     ::GetCursorPos(&point);
     ScreenToClient(&point);
-    if (m_hcurHand != nullptr && (TaskAt(point) != nullptr || GroupCaptionAt(point) != nullptr)) {
-        ::SetCursor(m_hcurHand);
+    // A program whose resources leave out the frames' has the system's hand.
+    HCURSOR hHand = WTKGetGlobalData().hcurTasksPane;
+    if (hHand == nullptr)
+        hHand = ::LoadCursorA(nullptr, MAKEINTRESOURCEA(kSystemHandCursor));
+    if (hHand != nullptr && (TaskAt(point) != nullptr || GroupCaptionAt(point) != nullptr)) {
+        ::SetCursor(hHand);
         return TRUE;
     }
     return CWTKOutlookBar::OnSetCursor(pWnd, nHitTest, message);

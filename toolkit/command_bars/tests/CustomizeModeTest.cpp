@@ -20,6 +20,7 @@
 #include "Canvas.h"
 
 #include "bars/DockContext.h"
+#include "core/ResourceHandle.h"
 #include "ole/OleDataObject.h"
 #include "ole/OleDataSource.h"
 #include "ole/OleInit.h"
@@ -688,6 +689,12 @@ TEST_F(CustomizeModeTest, ResizingAControlButtonByItsRightEdge)
     Layout();
     CWTKToolBar::SetCustomizeMode(TRUE);
     const int iEdit = pBar->ButtonToIndex(pEdit);
+    // The bar loaded the toolkit's shared resize cursors; the drag shows the horizontal one.
+    const WTKGlobalData& g = WTKGetGlobalData();
+    const HCURSOR hStretch = ::LoadCursorA(FwGetResourceHandle(), MAKEINTRESOURCEA(IDC_WTK_STRETCH));
+    ASSERT_NE(hStretch, nullptr);
+    EXPECT_EQ(g.hcurStretch, hStretch);
+    EXPECT_EQ(g.hcurStretchVert, ::LoadCursorA(FwGetResourceHandle(), MAKEINTRESOURCEA(IDC_WTK_STRETCH_VERT)));
 
     const struct {
         const char* name;
@@ -704,6 +711,7 @@ TEST_F(CustomizeModeTest, ResizingAControlButtonByItsRightEdge)
         const CPoint ptRelease(rect.right + c.nReleaseFromRight, y);
         pBar->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, PointParam(CPoint(rect.right - 2, y)));
         pBar->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, PointParam(ptRelease));
+        EXPECT_EQ(::GetCursor(), hStretch) << c.name;
         pBar->SendMessage(WM_LBUTTONUP, 0, PointParam(ptRelease));
         EXPECT_EQ(ItemRect(*pBar, iEdit).Width(), rect.Width() + c.nWidthChange) << c.name;
         EXPECT_EQ(pBar->GetCustomizeSelection(), iEdit) << c.name;

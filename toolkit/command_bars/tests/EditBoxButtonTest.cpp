@@ -2,6 +2,7 @@
 // archive, the fallback on a vertical bar, Tab and Escape, and the hover leave tracking.
 #include "ToolBarTestSupport.h"
 
+#include "command_bars/WTKMouseLeaveTimer.h"
 #include "command_bars/WTKToolbarEditBoxButton.h"
 #include "command_bars/WTKToolbarEditCtrl.h"
 
@@ -9,6 +10,7 @@
 
 #include "core/Archive.h"
 #include "core/MemFile.h"
+#include "win/TickClock.h"
 
 #include <memory>
 #include <vector>
@@ -248,6 +250,22 @@ TEST_F(EditBoxButtonTest, TabMovesToTheNextControlAndEscapeReturnsToTheFrame)
     EXPECT_FALSE(pSecond->GetEditBox()->PreTranslateMessage(&msg)) << "other keys are the edit's";
 }
 
+// The timers started, as SetTimer was asked for them (each is started for real as well).
+struct StartedTimer {
+    HWND hWnd;
+    UINT_PTR nId;
+    TIMERPROC pfnProc;
+};
+std::vector<StartedTimer> g_startedTimers;
+
+UINT_PTR RecordTimer(HWND hWnd, UINT_PTR nIDEvent, UINT uElapse, TIMERPROC pfnProc)
+{
+    g_startedTimers.push_back({hWnd, nIDEvent, pfnProc});
+    return ::SetTimer(hWnd, nIDEvent, uElapse, pfnProc);
+}
+
+// The edit tracks the mouse's leave through the toolkit's leave timer, whose ticks the test
+// gives by hand.
 TEST_F(EditBoxButtonTest, LeaveTimerTicksRemoveTheHoverOnlyOnceTheCursorIsOutside)
 {
     CWTKToolBar* pBar = AddBar();
@@ -260,14 +278,22 @@ TEST_F(EditBoxButtonTest, LeaveTimerTicksRemoveTheHoverOnlyOnceTheCursorIsOutsid
     CRect rect;
     pEdit->GetWindowRect(&rect);
     const auto tick = [&] {
-        CWTKToolbarEditCtrl::LeaveTimerProc(hEdit, WM_TIMER, CWTKToolbarEditCtrl::kLeaveTimerId, 0);
+        CWTKMouseLeaveTimer::TimerProc(hEdit, WM_TIMER, TME_LEAVE, 0);
     };
 
+    // The system's own move over the control may start the tracking already.
+    g_startedTimers.clear();
+    FwSetTimerFunctions(&RecordTimer, nullptr);
     ::SetCursorPos(rect.CenterPoint().x, rect.CenterPoint().y);
     PumpPending();
     pEdit->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(4, 4));
+    FwSetTimerFunctions(nullptr, nullptr);
     EXPECT_TRUE(pButton->IsHighlighted());
     EXPECT_TRUE(pEdit->IsTracked());
+    ASSERT_EQ(g_startedTimers.size(), 1u);
+    EXPECT_EQ(g_startedTimers[0].hWnd, hEdit);
+    EXPECT_EQ(g_startedTimers[0].nId, static_cast<UINT_PTR>(TME_LEAVE));
+    EXPECT_EQ(g_startedTimers[0].pfnProc, &CWTKMouseLeaveTimer::TimerProc);
     tick();
     PumpPending();
     EXPECT_TRUE(pButton->IsHighlighted()) << "the cursor is still over the control";
@@ -280,7 +306,7 @@ TEST_F(EditBoxButtonTest, LeaveTimerTicksRemoveTheHoverOnlyOnceTheCursorIsOutsid
     EXPECT_FALSE(pButton->IsHighlighted());
     EXPECT_FALSE(pEdit->IsTracked());
     // The tick stopped the timer: the edit's own procedure never sees one.
-    EXPECT_FALSE(::KillTimer(hEdit, CWTKToolbarEditCtrl::kLeaveTimerId));
+    EXPECT_FALSE(::KillTimer(hEdit, TME_LEAVE));
 
     // With the focus the highlight stays after the mouse leaves.
     m_pFrame->SetForegroundWindow();

@@ -261,6 +261,48 @@ TEST_F(MDIFrameTest, ContextHelpCommandAsksTheClickedToolbarButtonForItsHelp)
     EXPECT_EQ(::GetCapture(), nullptr);
 }
 
+// Help mode (the frame's context help command) stays on after a click on no button, as the
+// single-document frame's does; Escape ends it without help, and outside it help goes through.
+TEST_F(MDIFrameTest, AClickOnNothingKeepsHelpModeAndEscapeEndsItWithoutHelp)
+{
+    CWTKToolBar* pBar = AddToolBar(m_pFrame);
+    ASSERT_NE(pBar, nullptr);
+    m_pFrame->SetActiveWindow();
+    PumpPending();
+    const auto postClick = [&](CPoint ptScreen) {
+        m_pFrame->ScreenToClient(&ptScreen);
+        m_pFrame->PostMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(ptScreen.x, ptScreen.y));
+    };
+    // On the gripper: on the bar, but on no button.
+    CPoint ptGap(-4, 8);
+    pBar->ClientToScreen(&ptGap);
+    ASSERT_EQ(::WindowFromPoint(ptGap), pBar->GetSafeHwnd());
+    CRect rectButton;
+    pBar->GetItemRect(4, &rectButton);
+    pBar->ClientToScreen(&rectButton);
+
+    const WinHelpRecorder help;
+    postClick(ptGap);
+    postClick(rectButton.CenterPoint());
+    m_pFrame->SendMessage(WM_COMMAND, ID_CONTEXT_HELP);
+    EXPECT_EQ(help.ContextIds(), std::vector<ULONG_PTR> {ID_MDI_TEST_COPY})
+        << "the click on no button asked for nothing";
+    EXPECT_FALSE(m_pFrame->IsInHelpMode());
+
+    m_pFrame->PostMessage(WM_KEYDOWN, VK_ESCAPE, 1);
+    m_pFrame->SendMessage(WM_COMMAND, ID_CONTEXT_HELP);
+    EXPECT_EQ(help.Calls().size(), 1u) << "Escape asked for no help";
+    EXPECT_FALSE(m_pFrame->IsInHelpMode());
+    EXPECT_EQ(::GetCapture(), nullptr);
+
+    m_pFrame->WinHelp(0, HELP_INDEX);
+    m_pFrame->WinHelp(77);
+    ASSERT_EQ(help.Calls().size(), 3u);
+    EXPECT_EQ(help.Calls()[1].nCmd, static_cast<UINT>(HELP_INDEX));
+    EXPECT_EQ(help.Calls()[1].dwData, 0u);
+    EXPECT_EQ(help.Calls()[2].dwData, 77u);
+}
+
 TEST_F(MDIFrameTest, AnAbandonedTearOffLeavesNoBarInTheFramesList)
 {
     CWTKToolBar* pBar = AddToolBar(m_pFrame);

@@ -9,10 +9,12 @@
 #include "frames/WTKOutlookBarPageButton.h"
 
 #include "command_bars/WTKCustomizeMode.h"
+#include "foundation/WTKGlobalData.h"
 #include "foundation/WTKWorkspace.h"
 
 #include "core/Archive.h"
 #include "core/Exception.h"
+#include "core/ResourceHandle.h"
 #include "core/MemFile.h"
 #include "ole/OleDataSource.h"
 #include "ole/OleInit.h"
@@ -351,6 +353,17 @@ TEST(OutlookBar, DraggingTheResizeStripSetsTheBarsWidth)
     EXPECT_EQ(CRect(rectClient.right - 3, 0, rectClient.right, rectClient.bottom), strip)
         << "a bar docked at the left has its strip at its right edge";
     EXPECT_LE(bar.GetPageArea().right, strip.left) << "the pages keep off the strip";
+
+    // Over the strip of a bar docked at a side: the toolkit's shared horizontal resize cursor.
+    const HCURSOR hStretch = ::LoadCursorA(FwGetResourceHandle(), MAKEINTRESOURCEA(kWTKIdcStretch));
+    ASSERT_NE(hStretch, nullptr);
+    EXPECT_EQ(WTKGetGlobalData().hcurStretch, hStretch);
+    CPoint ptStrip = strip.CenterPoint();
+    bar.ClientToScreen(&ptStrip);
+    ::SetCursorPos(ptStrip.x, ptStrip.y);
+    ::SetCursor(nullptr);
+    bar.SendMessage(WM_SETCURSOR, reinterpret_cast<WPARAM>(bar.GetSafeHwnd()), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+    EXPECT_EQ(::GetCursor(), hStretch);
 
     const CPoint ptPress = strip.CenterPoint();
     bar.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(ptPress.x, ptPress.y));

@@ -5,6 +5,8 @@
 
 #include "frames/WTKTabWnd.h"
 
+#include "foundation/WTKRegistry.h"
+
 #include "docview/BarStyles.h"
 
 namespace {
@@ -188,6 +190,31 @@ TEST_F(SizingBarStateTest, ActiveTabOnlyWithOneTabWindow)
     tabs.SetActiveTab(0);
     pA->SaveState(kProfile);
     EXPECT_EQ((int)theApp.GetProfileInt(Section(0xA001), "ActiveTab", -1), 1);
+}
+
+// Without a profile the sizes go to the bars' own registry path under the application's key,
+// and a new bar reads them back from there.
+TEST_F(SizingBarStateTest, WithoutAProfileTheStateKeepsToTheBarsOwnPath)
+{
+    CString section;
+    section.Format("%s-SCBar-%d", BuildRegistryPath("WTKSizingControlBar", "").GetString(), 0xA001);
+    ASSERT_EQ(section.Find("SOFTWARE\\Glyphora Toolkit Tests\\WTKSizingBarTests\\WTKSizingControlBar\\"), 0)
+        << section.GetString();
+    CTestSizingBar* pA = m_pFrame->AddBar(0xA001, "A", FW_IDW_DOCKBAR_LEFT, CSize(150, 220));
+    pA->SetFloatSize(CSize(260, 310));
+    for (LPCTSTR lpszProfile : {static_cast<LPCTSTR>(nullptr), ""}) {
+        theApp.WriteProfileString("SOFTWARE", nullptr, nullptr);
+        pA->SaveState(lpszProfile);
+        EXPECT_EQ((int)theApp.GetProfileInt(section, "sizeFloatCX", -1), 260);
+        EXPECT_EQ((int)theApp.GetProfileInt("WTKSizingControlBar-SCBar-40961", "sizeFloatCX", -1), -1);
+
+        auto pNew = std::make_unique<CTestSizingBar>();
+        ASSERT_TRUE(pNew->Create("A2", m_pFrame, CSize(200, 200), TRUE, 0xA001, WS_CHILD | CBRS_LEFT));
+        pNew->LoadState(lpszProfile);
+        EXPECT_EQ(pNew->GetFloatSize(), CSize(260, 310));
+        pNew->DestroyWindow();
+    }
+    theApp.WriteProfileString("SOFTWARE", nullptr, nullptr);
 }
 
 }  // namespace

@@ -175,6 +175,7 @@ TEST(TasksPane, TasksAndCaptionsShowTheToolkitsHand)
     f.AddFileGroups();
     const HCURSOR hHand = ::LoadCursorA(FwGetResourceHandle(), MAKEINTRESOURCEA(IDC_WTK_TASKS_PANE_HAND));
     ASSERT_NE(hHand, nullptr) << "the frames' resource script holds the hand";
+    EXPECT_EQ(WTKGetGlobalData().hcurTasksPane, hHand) << "the pane keeps it in the shared record";
     auto cursorAt = [&](CPoint ptClient) {
         CPoint ptScreen = ptClient;
         f.pane.ClientToScreen(&ptScreen);

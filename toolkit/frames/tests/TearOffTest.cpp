@@ -1,6 +1,7 @@
 // Tearing a menu off: the press on the popup's tear-off strip and the move off it make a
 // floating bar, which the floating frame carries with the mouse until the button comes up;
 // Escape or a right click during that move takes the bar away and brings the menu back.
+#include "CursorMover.h"
 #include "FrameTestSupport.h"
 
 #include "frames/WTKMiniDockFrameWnd.h"
@@ -13,40 +14,6 @@ namespace {
 class TearOffTest : public FrameTestBase {};
 
 constexpr UINT kToolsTearOffID = 0xE870;
-// Posted during the move: the hand puts the cursor there (x low word, y high word).
-constexpr UINT kMoveCursorMessage = WM_APP + 1;
-
-LRESULT CALLBACK CursorMoverProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message == kMoveCursorMessage) {
-        ::SetCursorPos(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
-        return 0;
-    }
-    return ::DefWindowProcA(hWnd, message, wParam, lParam);
-}
-
-// A window that moves the cursor when its message comes out of the queue.
-class CursorMover {
-public:
-    CursorMover()
-    {
-        WNDCLASSA wc {};
-        wc.lpfnWndProc = &CursorMoverProc;
-        wc.hInstance = ::GetModuleHandleA(nullptr);
-        wc.lpszClassName = "WTKTearOffTestCursorMover";
-        ::RegisterClassA(&wc);
-        m_hWnd =
-            ::CreateWindowExA(0, wc.lpszClassName, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, wc.hInstance, nullptr);
-    }
-    ~CursorMover() { ::DestroyWindow(m_hWnd); }
-    CursorMover(const CursorMover&) = delete;
-    CursorMover& operator=(const CursorMover&) = delete;
-
-    void PostMove(CPoint pt) const { ::PostMessageA(m_hWnd, kMoveCursorMessage, 0, MAKELPARAM(pt.x, pt.y)); }
-
-private:
-    HWND m_hWnd = nullptr;
-};
 
 // Opens a "Tools" menu that can be torn off, from a button on the second toolbar.
 CWTKPopupMenu* OpenToolsMenu(CFrameTestFrame* pFrame)
