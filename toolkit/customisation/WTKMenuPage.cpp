@@ -88,6 +88,8 @@ BOOL CWTKMenuPage::OnInitDialog()
     m_wndAnimation.SubclassDlgItem(IDC_WTK_MENU_ANIMATION_COMBO, this);
 
     m_pMenuBar = FindMenuBar();
+    if (m_pMenuBar != nullptr)
+        m_pMenuBar->SetMenuPage(this);
     m_hmenuOriginal = m_pMenuBar != nullptr ? m_pMenuBar->GetHMenu() : nullptr;
     FillMenus();
     FillContextMenus();
@@ -399,6 +401,8 @@ void CWTKMenuPage::OnDestroy()
     if (m_pMenuBar != nullptr && ::IsWindow(m_pMenuBar->GetSafeHwnd()) && m_hmenuOriginal != nullptr &&
         ::IsMenu(m_hmenuOriginal) && m_pMenuBar->GetHMenu() != m_hmenuOriginal)
         m_pMenuBar->CreateFromMenu(m_hmenuOriginal, FALSE, FALSE);
+    if (m_pMenuBar != nullptr && ::IsWindow(m_pMenuBar->GetSafeHwnd()) && m_pMenuBar->GetMenuPage() == this)
+        m_pMenuBar->SetMenuPage(nullptr);
     m_pMenuBar = nullptr;
     m_hmenuOriginal = nullptr;
     CWTKPropertyPage::OnDestroy();

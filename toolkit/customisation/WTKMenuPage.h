@@ -9,6 +9,8 @@
 #pragma once
 #include "frames/WTKPropertyPage.h"
 
+#include "command_bars/WTKMenuPageBase.h"
+
 #include "core/Point.h"
 #include "win/ComboBox.h"
 
@@ -18,7 +20,7 @@ class CMultiDocTemplate;
 class CWTKMenuBar;
 class CWTKPopupMenu;
 
-class CWTKMenuPage : public CWTKPropertyPage {
+class CWTKMenuPage : public CWTKPropertyPage, public CWTKMenuPageBase {
     DECLARE_DYNCREATE(CWTKMenuPage)
 public:
     // Where a context popup opens before any has been closed.
@@ -36,7 +38,7 @@ public:
     void CloseContextMenu(CWTKPopupMenu* pMenu);
     // Selects the entry of pMenuOwner (a document template; null for the default menu) and
     // shows its menu.
-    void SelectMenu(CDocTemplate* pMenuOwner);
+    void SelectMenu(CDocTemplate* pMenuOwner) override;
 
     CWTKMenuBar* GetMenuBar() const { return m_pMenuBar; }
     CWTKPopupMenu* GetContextPopup() const { return m_pContextPopup; }
