@@ -612,6 +612,27 @@ TEST_F(PopupFixture, AShadowTakesUpTheNewLookBelowItWhenUpdated)
     }
 }
 
+// A keyboard context menu on a bar: the bar passes no point on, and the popup its frame opens
+// for it appears on the frame, 5 pixels right of and below the frame's client origin.
+TEST_F(PopupFixture, AKeyboardContextMenuOnABarOpensAtItsFramesClientOrigin)
+{
+    m_pFrame->m_popupPoints.clear();
+    m_bar.SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(m_bar.GetSafeHwnd()), MAKELPARAM(-1, -1));
+    ASSERT_EQ(m_pFrame->m_popupPoints.size(), 1u);
+    const POINT pt = m_pFrame->m_popupPoints[0];
+    // As a frame's handler of the bar context menu opens it.
+    HMENU hMenu = BuildMenu({{ID_TEST_NEW, "&New"}, {ID_TEST_OPEN, "&Open..."}});
+    CWTKPopupMenu* pPopup =
+        CWTKPopupMenu::Open(std::make_unique<CWTKPopupMenu>(), m_pFrame, pt.x, pt.y, hMenu, FALSE, FALSE);
+    ASSERT_NE(pPopup, nullptr);
+    PumpPending();
+    CPoint ptOrigin(0, 0);
+    m_pFrame->ClientToScreen(&ptOrigin);
+    EXPECT_EQ(WindowRect(pPopup).TopLeft(), ptOrigin + CPoint(5, 5));
+    EXPECT_TRUE(WindowRect(m_pFrame).PtInRect(WindowRect(pPopup).TopLeft())) << "the menu opens on its frame";
+    Close(pPopup);
+}
+
 // A popup whose window refuses to be made, after the window exists.
 class CRefusingPopup : public CWTKPopupMenu {
 protected:
