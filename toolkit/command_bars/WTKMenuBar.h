@@ -84,6 +84,8 @@ public:
 
     // Hands the template's shared menu and accelerators to every MDI child frame of its documents.
     void UpdateMDIChildrenMenus(CMultiDocTemplate* pTemplate);
+    // The document template whose shared menu hMenu is; null for any other menu.
+    static CMultiDocTemplate* FindMenuOwner(HMENU hMenu);
     // Refills the original items from a menu resource (only when the workspace keeps them).
     void LoadMenuOriginalItems(UINT uiResId);
 
@@ -122,8 +124,6 @@ protected:
     static void TakeTearOffId(CWTKToolbarMenuButton& button, UINT uiTearOff);
     // Removes one button without the toolbar's separator clean-up; the indexes are reset.
     void DeleteButtonAt(int iIndex);
-    // The document template whose shared menu hMenu is; null for any other menu.
-    static CMultiDocTemplate* FindMenuOwner(HMENU hMenu);
     // Reloads a menu resource in place of hOld: rebuilds the bar from it and stores it.
     HMENU ReloadMenu(UINT uiResId, HMENU hOld);
     void MoveHot(int iDelta);

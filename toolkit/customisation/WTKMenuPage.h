@@ -69,12 +69,16 @@ protected:
     // Opens the selected context menu; FALSE (with a beep or a message) when it could not.
     BOOL OpenSelectedContextMenu();
     void CloseContextPopup();
+    // The menu the bar shows again when the page closes, or null.
+    HMENU GetMenuToShowBack() const;
     void EnableContextReset(BOOL bEnable);
     // Loads the menu resource again and puts it in place of hmenuOld everywhere.
     BOOL ReloadApplicationMenu(CMultiDocTemplate* pTemplate);
 
     CWTKMenuBar* m_pMenuBar = nullptr;
     HMENU m_hmenuOriginal = nullptr;
+    CMultiDocTemplate* m_pOriginalOwner = nullptr;  // the template whose menu that was, if any
+    BOOL m_bOriginalIsDefault = FALSE;
     CWTKPopupMenu* m_pContextPopup = nullptr;
     UINT m_uiContextMenuResId = 0;
     CComboBox m_wndMenus;

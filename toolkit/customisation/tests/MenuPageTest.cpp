@@ -186,9 +186,11 @@ TEST_F(MenuPageTest, TheMenuBarKnowsItsPageAndShowsItTheMenuOnTheBarAfterTheOrig
     EXPECT_EQ(FindMenuEntry(reinterpret_cast<DWORD_PTR>(m_pDrawTemplate)), combo.GetCurSel());
     EXPECT_STREQ("Drawing", ControlText(m_pPage, IDC_WTK_MENU_FRAME_DESCRIPTION));
 
-    // The page goes: the bar no longer knows it.
+    // The page goes: the bar shows the default menu again, as before the page, in its new
+    // handle, and no longer knows the page.
     CloseCustomizeSheet(m_pSheet);
     m_pSheet = nullptr;
+    EXPECT_EQ(MenuBar().GetDefaultMenu(), MenuBar().GetHMenu());
     EXPECT_EQ(nullptr, MenuBar().GetMenuPage());
     ASSERT_TRUE(MenuBar().RestoreOriginalState());
 }
