@@ -23,6 +23,11 @@ CWTKCommandIdPool::~CWTKCommandIdPool()
         WTKSetCommandIdPool(nullptr);
 }
 
+CWTKCommandIdPool* CWTKCommandIdPool::GetInstance()
+{
+    return dynamic_cast<CWTKCommandIdPool*>(WTKGetCommandIdPool());
+}
+
 void CWTKCommandIdPool::Rebuild(HMENU hMenu)
 {
     if (hMenu == nullptr) {

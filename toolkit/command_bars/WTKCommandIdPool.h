@@ -17,6 +17,8 @@ public:
     // Becomes the process-wide pool of the ids uiFirstId..uiLastId (inclusive).
     CWTKCommandIdPool(UINT uiFirstId, UINT uiLastId);
     ~CWTKCommandIdPool() override;
+    // The process-wide pool, or null when none was made (menus then keep their names plain).
+    static CWTKCommandIdPool* GetInstance();
     CWTKCommandIdPool(const CWTKCommandIdPool&) = delete;
     CWTKCommandIdPool& operator=(const CWTKCommandIdPool&) = delete;
 

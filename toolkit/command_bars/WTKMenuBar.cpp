@@ -1,6 +1,7 @@
 // CWTKMenuBar: building the bar from a menu, the MDI system buttons, layout, keyboard and mouse.
 #include "command_bars/WTKMenuBar.h"
 
+#include "command_bars/WTKCommandIdPool.h"
 #include "command_bars/WTKCommandUsageCounter.h"
 #include "command_bars/WTKMenuBarHost.h"
 #include "command_bars/WTKPopupMenu.h"
@@ -206,6 +207,9 @@ void CWTKMenuBar::CreateFromMenu(HMENU hMenu, BOOL bDefaultMenu, BOOL bForceUpda
     }
 
     CWTKToolbarSnapshotStore& store = WTKGetToolbarSnapshotStore();
+    CWTKCommandIdPool* pPool = CWTKCommandIdPool::GetInstance();
+    if (pPool != nullptr && m_hMenu != nullptr)
+        pPool->Rebuild(m_hMenu);
     const BOOL bMaximized = m_bMaximizeMode;
     SetMaximizeMode(FALSE, nullptr, FALSE);
     if (m_hMenu != nullptr && GetCount() > 0)
@@ -228,23 +232,44 @@ void CWTKMenuBar::BuildFromMenu(HMENU hMenu)
     RemoveAllButtons();
     if (!::IsMenu(hMenu))
         return;
+    // Sub-menus marked for tearing off get their ids written into their texts first.
+    CWTKCommandIdPool* pPool = CWTKCommandIdPool::GetInstance();
+    if (pPool != nullptr)
+        pPool->EncodeMenu(hMenu);
     const int nCount = ::GetMenuItemCount(hMenu);
     for (int i = 0; i < nCount; i++) {
         const UINT uiID = ::GetMenuItemID(hMenu, i);
-        const CString strText = MenuStringByPosition(hMenu, i);
+        CString strText = MenuStringByPosition(hMenu, i);
         if (uiID == 0) {
             InsertSeparator();
             continue;
         }
         std::unique_ptr<CWTKToolbarButton> pButton;
-        if (uiID == static_cast<UINT>(-1))
-            pButton = std::make_unique<CWTKToolbarMenuButton>(0, ::GetSubMenu(hMenu, i), -1, strText);
-        else
+        if (uiID == static_cast<UINT>(-1)) {
+            const UINT uiTearOff = pPool != nullptr ? DecodePopupName(strText) : 0;
+            auto pMenuButton = std::make_unique<CWTKToolbarMenuButton>(0, ::GetSubMenu(hMenu, i), -1, strText);
+            TakeTearOffId(*pMenuButton, uiTearOff);
+            pButton = std::move(pMenuButton);
+        } else {
             pButton = std::make_unique<CWTKToolbarButton>(uiID, -1, strText);
+        }
         pButton->m_bText = TRUE;
         pButton->m_bImage = FALSE;
         InsertButtonObject(std::move(pButton), -1);
     }
+}
+
+void CWTKMenuBar::TakeTearOffId(CWTKToolbarMenuButton& button, UINT uiTearOff)
+{
+    CWTKCommandIdPool* pPool = CWTKCommandIdPool::GetInstance();
+    if (pPool == nullptr || uiTearOff == 0)
+        return;
+    // The pool counted one use when it wrote the id into the item: the button takes that use
+    // over rather than adding a second one.
+    const BOOL bCounted = pPool->GetUsage(uiTearOff) > 0;
+    button.SetTearOff(uiTearOff);
+    if (bCounted)
+        pPool->UpdateUsage(uiTearOff, FALSE);
 }
 
 BOOL CWTKMenuBar::FindMenuText(HMENU hMenu, UINT uiCmd, CString& strText)

@@ -16,6 +16,7 @@ class CMDIFrameWnd;
 class CMDIChildWnd;
 class CMultiDocTemplate;
 class CWTKMenuBarHost;
+class CWTKMenuPageBase;
 class CWTKToolbarMenuButton;
 
 class CWTKMenuBar : public CWTKToolBar {
@@ -76,8 +77,15 @@ public:
     // Size of one minimise, restore or close box.
     CSize GetSystemButtonSize() const { return CSize(m_nSystemButtonsWidth, m_nSystemButtonsHeight); }
 
+    // The Menu page that customises the bar while it is open (null when none): it hears when
+    // the original menus come back.
+    void SetMenuPage(CWTKMenuPageBase* pMenuPage) { m_pMenuPage = pMenuPage; }
+    CWTKMenuPageBase* GetMenuPage() const { return m_pMenuPage; }
+
     // Hands the template's shared menu and accelerators to every MDI child frame of its documents.
     void UpdateMDIChildrenMenus(CMultiDocTemplate* pTemplate);
+    // The document template whose shared menu hMenu is; null for any other menu.
+    static CMultiDocTemplate* FindMenuOwner(HMENU hMenu);
     // Refills the original items from a menu resource (only when the workspace keeps them).
     void LoadMenuOriginalItems(UINT uiResId);
 
@@ -110,8 +118,10 @@ protected:
     // Index past the last ordinary button (the boxes and the overflow button excluded).
     int GetOrdinaryButtonsEnd() const;
     int GetOrdinaryButtonsStart() const;
-    // Builds the buttons of hMenu's items.
+    // Builds the buttons of hMenu's items (after the command id pool's encoding step).
     void BuildFromMenu(HMENU hMenu);
+    // The sub-menu button becomes the holder of the tear-off id read from its item.
+    static void TakeTearOffId(CWTKToolbarMenuButton& button, UINT uiTearOff);
     // Removes one button without the toolbar's separator clean-up; the indexes are reset.
     void DeleteButtonAt(int iIndex);
     // Reloads a menu resource in place of hOld: rebuilds the bar from it and stores it.
@@ -147,6 +157,7 @@ protected:
     int m_nSystemButtonsWidth = 0;
     int m_nSystemButtonsHeight = 0;
     BOOL m_bAutoDocMenus = TRUE;
+    CWTKMenuPageBase* m_pMenuPage = nullptr;
 
     static BOOL s_bShowAllCommands;
     static HHOOK s_hookDrag;

@@ -3,7 +3,9 @@
 #include "command_bars/WTKMenuBar.h"
 #include "command_bars/WTKMenuTemplates.h"
 
+#include "command_bars/WTKCommandIdPool.h"
 #include "command_bars/WTKMenuBarHost.h"
+#include "command_bars/WTKMenuPageBase.h"
 #include "command_bars/WTKToolbarMenuButton.h"
 #include "command_bars/WTKToolbarMessages.h"
 #include "command_bars/WTKToolbarSnapshotStore.h"
@@ -157,6 +159,9 @@ BOOL CWTKMenuBar::RestoreOriginalState()
     HMENU hCurrentOld = m_hMenu;
     HMENU hCurrentNew = nullptr;
     HWND hWndFrame = m_pParentWnd != nullptr ? m_pParentWnd->GetSafeHwnd() : nullptr;
+    // Every menu is built afresh below, each one encoded again.
+    if (CWTKCommandIdPool* pPool = CWTKCommandIdPool::GetInstance())
+        pPool->Rebuild();
 
     // Each template gets a fresh copy of its menu; the template owns the new handle and the
     // old one goes, once nothing shows or keeps it.
@@ -199,11 +204,24 @@ BOOL CWTKMenuBar::RestoreOriginalState()
     m_hMenu = hCurrentNew;
     if (m_hMenu != nullptr && !store.Restore(m_hMenu, this))
         BuildFromMenu(m_hMenu);
+    // The open Menu page lists the menus by their owners: it shows the one on the bar again.
+    if (m_pMenuPage != nullptr)
+        m_pMenuPage->SelectMenu(FindMenuOwner(m_hMenu));
     if (bMaximized)
         RestoreMaximizeMode();
     if (::IsWindow(GetSafeHwnd()))
         AdjustLayout();
     return TRUE;
+}
+
+CMultiDocTemplate* CWTKMenuBar::FindMenuOwner(HMENU hMenu)
+{
+    CMultiDocTemplate* pOwner = nullptr;
+    WTKForEachMenuTemplate([&](CMultiDocTemplate* pTemplate) {
+        if (pOwner == nullptr && pTemplate->m_hMenuShared == hMenu)
+            pOwner = pTemplate;
+    });
+    return pOwner;
 }
 
 void CWTKMenuBar::UpdateMDIChildrenMenus(CMultiDocTemplate* pTemplate)

@@ -375,14 +375,7 @@ BOOL CWTKPopupMenu::Create(CWnd* pWndOwner, int x, int y, HMENU hMenu, BOOL bLoc
         m_AnimSize = m_FinalSize;
 
     // The screen under the shadow strips, for drawing them.
-    if (m_iShadowSize > 0) {
-        CRect rectWindow;
-        GetWindowRect(rectWindow);
-        CaptureScreen(m_bmpShadowRight,
-                      CRect(rectWindow.right - m_iShadowSize, rectWindow.top, rectWindow.right, rectWindow.bottom));
-        CaptureScreen(m_bmpShadowBottom,
-                      CRect(rectWindow.left, rectWindow.bottom - m_iShadowSize, rectWindow.right, rectWindow.bottom));
-    }
+    CaptureShadowBackground(nullptr);
     ::SetWindowPos(m_hWnd, HWND_TOP, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
     if (bCustomize)
         m_pMenuBar->RedrawWindow();
@@ -714,16 +707,23 @@ BOOL CWTKPopupMenu::IsScrollDownAvailable() const
     return m_bScrollable && !m_rectScrollDn.IsRectEmpty();
 }
 
+HWND CWTKPopupMenu::GetShadowedWindow() const
+{
+    HWND hWndTop = ::GetWindow(m_hWnd, GW_OWNER);
+    while (hWndTop != nullptr && ::GetWindow(hWndTop, GW_OWNER) != nullptr)
+        hWndTop = ::GetWindow(hWndTop, GW_OWNER);
+    if (hWndTop == nullptr) {
+        if (CWnd* pTop = GetTopLevelParent())
+            hWndTop = pTop->GetSafeHwnd();
+    }
+    return hWndTop;
+}
+
 void CWTKPopupMenu::CheckShadow()
 {
     if (m_iShadowSize <= 0 || m_hWnd == nullptr)
         return;
-    CWnd* pTop = GetTopLevelParent();
-    HWND hWndTop = ::GetWindow(m_hWnd, GW_OWNER);
-    while (hWndTop != nullptr && ::GetWindow(hWndTop, GW_OWNER) != nullptr)
-        hWndTop = ::GetWindow(hWndTop, GW_OWNER);
-    if (hWndTop == nullptr && pTop != nullptr)
-        hWndTop = pTop->GetSafeHwnd();
+    const HWND hWndTop = GetShadowedWindow();
     CRect rectWindow;
     GetWindowRect(rectWindow);
     CRect rectTop(0, 0, 0, 0);
@@ -745,6 +745,61 @@ void CWTKPopupMenu::DropShadowImages()
 {
     m_bmpShadowRight.DeleteObject();
     m_bmpShadowBottom.DeleteObject();
+}
+
+void CWTKPopupMenu::CaptureShadowBackground(const RECT* lprectWindow)
+{
+    if (m_iShadowSize <= 0 || m_hWnd == nullptr)
+        return;
+    CRect rectWindow;
+    if (lprectWindow != nullptr)
+        rectWindow = *lprectWindow;
+    else
+        GetWindowRect(rectWindow);
+    CaptureScreen(m_bmpShadowRight,
+                  CRect(rectWindow.right - m_iShadowSize, rectWindow.top, rectWindow.right, rectWindow.bottom));
+    CaptureScreen(m_bmpShadowBottom,
+                  CRect(rectWindow.left, rectWindow.bottom - m_iShadowSize, rectWindow.right, rectWindow.bottom));
+}
+
+void CWTKPopupMenu::UpdateShadow(const RECT* lprectScreen)
+{
+    if (m_iShadowSize <= 0 || m_hWnd == nullptr)
+        return;
+    CRect rectWindow;
+    GetWindowRect(rectWindow);
+    if (lprectScreen != nullptr) {
+        const CRect rectRight(rectWindow.right - m_iShadowSize - 1, rectWindow.top, rectWindow.right,
+                              rectWindow.bottom);
+        const CRect rectBottom(rectWindow.left, rectWindow.bottom - m_iShadowSize - 1, rectWindow.right,
+                               rectWindow.bottom);
+        CRect rectMeet;
+        if (!rectMeet.IntersectRect(rectRight, lprectScreen) && !rectMeet.IntersectRect(rectBottom, lprectScreen))
+            return;
+    }
+    // Without its shadow the popup uncovers what lies below; once that has repainted, the
+    // shadow is drawn over its new look. The layout, which would give the shadow its room back
+    // at the first size change, waits meanwhile.
+    const BOOL bInLayout = m_bInRecalcLayout;
+    m_bInRecalcLayout = TRUE;
+    SetWindowPos(nullptr, 0, 0, m_FinalSize.cx, m_FinalSize.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    DropShadowImages();
+    if (const HWND hWndTop = GetShadowedWindow(); hWndTop != nullptr && hWndTop != m_hWnd)
+        ::RedrawWindow(hWndTop, nullptr, nullptr,
+                       RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_FRAME);
+    CaptureShadowBackground(&rectWindow);
+    SetWindowPos(nullptr, 0, 0, rectWindow.Width(), rectWindow.Height(), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    m_bInRecalcLayout = bInLayout;
+    RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+}
+
+void CWTKPopupMenu::UpdateAllShadows(const RECT* lprectScreen)
+{
+    CWTKPopupMenu* pPopup = GetActiveMenu();
+    for (int nVisited = 0; pPopup != nullptr && nVisited < kMaxChainLength; nVisited++) {
+        pPopup->UpdateShadow(lprectScreen);
+        pPopup = pPopup->GetParentPopupMenu();
+    }
 }
 
 // ---- Painting and animation ----
@@ -1289,14 +1344,7 @@ void CWTKPopupMenu::ShowAllCommands()
     m_ptLocation = m_ptLocationInitial;
     InitMenuBar();
     CheckShadow();
-    if (m_iShadowSize > 0) {
-        CRect rectWindow;
-        GetWindowRect(rectWindow);
-        CaptureScreen(m_bmpShadowRight,
-                      CRect(rectWindow.right - m_iShadowSize, rectWindow.top, rectWindow.right, rectWindow.bottom));
-        CaptureScreen(m_bmpShadowBottom,
-                      CRect(rectWindow.left, rectWindow.bottom - m_iShadowSize, rectWindow.right, rectWindow.bottom));
-    }
+    CaptureShadowBackground(nullptr);
     SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
     RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_ERASE);
     if (CWnd* pParent = m_pParentBtn->GetParentWnd(); pParent != nullptr && pParent->GetSafeHwnd() != nullptr) {

@@ -107,6 +107,11 @@ public:
     BOOL IsFromCustomizeButton() const override;
     // A HitArea for a screen point.
     int HitTest(CPoint ptScreen) const;
+    // The windows below changed: the shadow strips that meet lprectScreen (all when null) take
+    // up their new look.
+    void UpdateShadow(const RECT* lprectScreen = nullptr);
+    // UpdateShadow on the active popup and each parent popup up the chain.
+    static void UpdateAllShadows(const RECT* lprectScreen = nullptr);
     // Makes pPopupMenu the frame's active popup; FALSE when the frame vetoed it (it closes).
     static BOOL ActivatePopupMenu(CFrameWnd* pTopFrame, CWTKPopupMenu* pPopupMenu);
     // In customisation mode: each popup up the chain rebuilds its parent button's items.
@@ -200,6 +205,11 @@ protected:
     void ReplaceUserTools();
     void CheckShadow();
     void DropShadowImages();
+    // Keeps the screen under the shadow strips of the window at lprectWindow (null: where the
+    // window is now), over which the shadow is drawn.
+    void CaptureShadowBackground(const RECT* lprectWindow);
+    // The window the popup's shadow falls on: the top of its owner chain.
+    HWND GetShadowedWindow() const;
     // The layout itself (RecalcLayout guards it against re-entry).
     void RecalcPopupLayout();
     void DrawFinished(CDC* pDC, const CRect& rectClient);

@@ -3,6 +3,7 @@
 // process-wide menu delay and locked commands.
 #include "command_bars/WTKPopupMenuBar.h"
 
+#include "command_bars/WTKCommandIdPool.h"
 #include "command_bars/WTKCommandManager.h"
 #include "command_bars/WTKCommandUsageCounter.h"
 #include "command_bars/WTKMenuBar.h"
@@ -174,7 +175,7 @@ BOOL CWTKPopupMenuBar::ImportFromMenu(HMENU hMenu, BOOL bShowAllCommands)
         !WTKGetCommandBarSettings().bRecentlyUsedMenus || !WTKGetCommandUsageCounter().HasEnoughStatistics();
     const int nCount = std::min(::GetMenuItemCount(hMenu), kMaxMenuItems);
     for (int i = 0; i < nCount; i++) {
-        const CString strText = ReadMenuText(hMenu, i);
+        CString strText = ReadMenuText(hMenu, i);
         MENUITEMINFOA info {};
         info.cbSize = sizeof(info);
         info.fMask = MIIM_STATE | MIIM_ID | MIIM_SUBMENU | MIIM_FTYPE;
@@ -189,6 +190,9 @@ BOOL CWTKPopupMenuBar::ImportFromMenu(HMENU hMenu, BOOL bShowAllCommands)
             continue;
         }
         const UINT uiCmd = info.hSubMenu != nullptr ? CWTKToolbarMenuButton::kSubMenuId : info.wID;
+        // A tear-off sub-menu carries its id in front of its text.
+        const UINT uiTearOff =
+            info.hSubMenu != nullptr && CWTKCommandIdPool::GetInstance() != nullptr ? DecodePopupName(strText) : 0;
         if (!bShowAll && !IsLockedCommand(uiCmd) && IsCommandRarelyUsed(uiCmd)) {
             m_bAreAllCommandsShown = FALSE;
             if (const UINT uiLetter = MnemonicLetter(strText))
@@ -213,6 +217,8 @@ BOOL CWTKPopupMenuBar::ImportFromMenu(HMENU hMenu, BOOL bShowAllCommands)
         if (info.fType & MFT_MENUBREAK)
             nStyle |= kMenuItemStyleColumnBreak;
         pButton->m_nStyle = nStyle;
+        if (auto* pMenuButton = dynamic_cast<CWTKToolbarMenuButton*>(pButton))
+            pMenuButton->SetTearOff(uiTearOff);
     }
     // A separator before items that stayed hidden would end the menu.
     while (GetCount() > 0 && GetButton(GetCount() - 1)->IsSeparator())
@@ -238,7 +244,10 @@ HMENU CWTKPopupMenuBar::ExportToMenu() const
                 UINT nFlags = MF_POPUP;
                 if (pButton->m_nStyle & kMenuItemStyleColumnBreak)
                     nFlags |= MF_MENUBREAK;
-                bAppended = ::AppendMenuA(hMenu, nFlags, reinterpret_cast<UINT_PTR>(hSubMenu), pButton->m_strText);
+                CString strText = pButton->m_strText;
+                if (pMenuButton->GetTearOffID() != 0 && CWTKCommandIdPool::GetInstance() != nullptr)
+                    strText = EncodePopupName(pMenuButton->GetTearOffID(), strText);
+                bAppended = ::AppendMenuA(hMenu, nFlags, reinterpret_cast<UINT_PTR>(hSubMenu), strText);
                 if (!bAppended)
                     ::DestroyMenu(hSubMenu);
             } else {

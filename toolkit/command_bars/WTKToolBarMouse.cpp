@@ -349,15 +349,8 @@ void CWTKToolBar::OnContextMenu(CWnd* /*pWnd*/, CPoint point)
     const int iOld = m_iHighlighted;
     m_iHighlighted = -1;
     InvalidateButton(iOld);
-    // A keyboard context menu (-1, -1) opens at the hot button or the bar's corner.
-    if (point.x == -1 && point.y == -1) {
-        CRect rect;
-        GetItemRect(iOld, &rect);
-        if (rect.IsRectEmpty())
-            GetClientRect(rect);
-        point = CPoint(rect.left, rect.bottom);
-        ClientToScreen(&point);
-    }
+    // A keyboard context menu's point (-1, -1) goes on as it is: the popup the frame opens for
+    // it places itself by its owner.
     CWnd* pTarget = m_pDockSite != nullptr ? static_cast<CWnd*>(m_pDockSite) : GetParentFrame();
     if (pTarget == nullptr)
         return;

@@ -1,5 +1,6 @@
 #include "command_bars/WTKToolbarMenuButton.h"
 
+#include "command_bars/WTKCommandIdPool.h"
 #include "command_bars/WTKCommandManager.h"
 #include "command_bars/WTKPopupMenu.h"
 #include "command_bars/WTKPopupMenuBar.h"
@@ -77,6 +78,7 @@ CWTKToolbarMenuButton::~CWTKToolbarMenuButton()
     if (m_pPopupMenu != nullptr)
         m_pPopupMenu->SetParentButton(nullptr);
     RemoveAllSubItems();
+    SetTearOff(0);
 }
 
 void CWTKToolbarMenuButton::RemoveAllSubItems()
@@ -122,7 +124,7 @@ void CWTKToolbarMenuButton::Serialize(CArchive& ar)
         UINT uiTearOff = 0;
         if (bTearOff)
             ar >> uiTearOff;
-        m_uiTearOffBarID = uiTearOff;
+        SetTearOff(uiTearOff);
         m_listCommands.Serialize(ar, RUNTIME_CLASS(CWTKToolbarButton), CWTKToolBar::kMaxStoredButtons);
         // A damaged archive may name null items: they hold nothing, and every walk of the
         // items expects a button.
@@ -154,6 +156,13 @@ void CWTKToolbarMenuButton::CopyFrom(const CWTKToolbarButton& src)
 
 void CWTKToolbarMenuButton::SetTearOff(UINT uiBarID)
 {
+    if (uiBarID == m_uiTearOffBarID)
+        return;
+    // Each button that holds an id counts as one use, so the pool never hands it out twice.
+    if (CWTKCommandIdPool* pPool = CWTKCommandIdPool::GetInstance()) {
+        pPool->UpdateUsage(m_uiTearOffBarID, FALSE);
+        pPool->UpdateUsage(uiBarID, TRUE);
+    }
     m_uiTearOffBarID = uiBarID;
 }
 
@@ -174,7 +183,11 @@ void CWTKToolbarMenuButton::CreateFromMenu(HMENU hMenu)
             strText.ReleaseBuffer();
         }
         HMENU hSub = uiID == kSubMenuId ? ::GetSubMenu(hMenu, i) : nullptr;
+        // A tear-off sub-menu carries its id in front of its text.
+        const UINT uiTearOff =
+            hSub != nullptr && CWTKCommandIdPool::GetInstance() != nullptr ? DecodePopupName(strText) : 0;
         auto pItem = std::make_unique<CWTKToolbarMenuButton>(uiID, hSub, -1, strText);
+        pItem->SetTearOff(uiTearOff);
         if (uiID != kSubMenuId && uiID == uiDefault)
             pItem->m_bDefault = TRUE;
         if (::GetMenuState(hMenu, i, MF_BYPOSITION) & kMenuBreakFlag)
@@ -213,7 +226,11 @@ HMENU CWTKToolbarMenuButton::CreateMenu() const
             uiFlags |= kMenuBreakFlag;
         if (pMenuItem != nullptr && pMenuItem->m_uiTearOffBarID != 0)
             uiFlags |= kMenuBarBreakFlag;
-        const LPCSTR lpszText = uiFlags & MF_SEPARATOR ? nullptr : static_cast<LPCSTR>(pItem->m_strText);
+        CString strText = pItem->m_strText;
+        // The id travels in the text, where the pool and the next import find it.
+        if (sub.h != nullptr && pMenuItem->m_uiTearOffBarID != 0 && CWTKCommandIdPool::GetInstance() != nullptr)
+            strText = EncodePopupName(pMenuItem->m_uiTearOffBarID, strText);
+        const LPCSTR lpszText = uiFlags & MF_SEPARATOR ? nullptr : static_cast<LPCSTR>(strText);
         if (!::AppendMenuA(menu.h, uiFlags, uiIDNew, lpszText))
             return nullptr;
         sub.Release();  // the menu owns the sub-menu now

@@ -88,7 +88,11 @@ BOOL CWTKMenuPage::OnInitDialog()
     m_wndAnimation.SubclassDlgItem(IDC_WTK_MENU_ANIMATION_COMBO, this);
 
     m_pMenuBar = FindMenuBar();
+    if (m_pMenuBar != nullptr)
+        m_pMenuBar->SetMenuPage(this);
     m_hmenuOriginal = m_pMenuBar != nullptr ? m_pMenuBar->GetHMenu() : nullptr;
+    m_pOriginalOwner = CWTKMenuBar::FindMenuOwner(m_hmenuOriginal);
+    m_bOriginalIsDefault = m_pMenuBar != nullptr && m_hmenuOriginal == m_pMenuBar->GetDefaultMenu();
     FillMenus();
     FillContextMenus();
     FillAnimations();
@@ -388,6 +392,17 @@ void CWTKMenuPage::OnResetContextMenu()
 
 // ---- End ----
 
+HMENU CWTKMenuPage::GetMenuToShowBack() const
+{
+    if (::IsMenu(m_hmenuOriginal))
+        return m_hmenuOriginal;
+    // The bar's original state came back meanwhile and its menus were loaded again: the new
+    // menu of the same owner stands for the one the bar showed.
+    if (m_pOriginalOwner != nullptr)
+        return m_pOriginalOwner->m_hMenuShared;
+    return m_bOriginalIsDefault ? m_pMenuBar->GetDefaultMenu() : nullptr;
+}
+
 void CWTKMenuPage::OnDestroy()
 {
     const int nAnimation = m_wndAnimation.GetCurSel();
@@ -396,10 +411,15 @@ void CWTKMenuPage::OnDestroy()
     WTKGetCommandBarSettings().bMenuShadows = IsDlgButtonChecked(IDC_WTK_MENU_SHADOWS) == BST_CHECKED;
     CloseContextPopup();
     // The bar shows again what it showed before the user browsed the menus here.
-    if (m_pMenuBar != nullptr && ::IsWindow(m_pMenuBar->GetSafeHwnd()) && m_hmenuOriginal != nullptr &&
-        ::IsMenu(m_hmenuOriginal) && m_pMenuBar->GetHMenu() != m_hmenuOriginal)
-        m_pMenuBar->CreateFromMenu(m_hmenuOriginal, FALSE, FALSE);
+    if (m_pMenuBar != nullptr && ::IsWindow(m_pMenuBar->GetSafeHwnd())) {
+        const HMENU hmenuBack = GetMenuToShowBack();
+        if (hmenuBack != nullptr && m_pMenuBar->GetHMenu() != hmenuBack)
+            m_pMenuBar->CreateFromMenu(hmenuBack, FALSE, FALSE);
+        if (m_pMenuBar->GetMenuPage() == this)
+            m_pMenuBar->SetMenuPage(nullptr);
+    }
     m_pMenuBar = nullptr;
     m_hmenuOriginal = nullptr;
+    m_pOriginalOwner = nullptr;
     CWTKPropertyPage::OnDestroy();
 }

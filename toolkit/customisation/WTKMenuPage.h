@@ -9,6 +9,8 @@
 #pragma once
 #include "frames/WTKPropertyPage.h"
 
+#include "command_bars/WTKMenuPageBase.h"
+
 #include "core/Point.h"
 #include "win/ComboBox.h"
 
@@ -18,7 +20,7 @@ class CMultiDocTemplate;
 class CWTKMenuBar;
 class CWTKPopupMenu;
 
-class CWTKMenuPage : public CWTKPropertyPage {
+class CWTKMenuPage : public CWTKPropertyPage, public CWTKMenuPageBase {
     DECLARE_DYNCREATE(CWTKMenuPage)
 public:
     // Where a context popup opens before any has been closed.
@@ -36,7 +38,7 @@ public:
     void CloseContextMenu(CWTKPopupMenu* pMenu);
     // Selects the entry of pMenuOwner (a document template; null for the default menu) and
     // shows its menu.
-    void SelectMenu(CDocTemplate* pMenuOwner);
+    void SelectMenu(CDocTemplate* pMenuOwner) override;
 
     CWTKMenuBar* GetMenuBar() const { return m_pMenuBar; }
     CWTKPopupMenu* GetContextPopup() const { return m_pContextPopup; }
@@ -67,12 +69,16 @@ protected:
     // Opens the selected context menu; FALSE (with a beep or a message) when it could not.
     BOOL OpenSelectedContextMenu();
     void CloseContextPopup();
+    // The menu the bar shows again when the page closes, or null.
+    HMENU GetMenuToShowBack() const;
     void EnableContextReset(BOOL bEnable);
     // Loads the menu resource again and puts it in place of hmenuOld everywhere.
     BOOL ReloadApplicationMenu(CMultiDocTemplate* pTemplate);
 
     CWTKMenuBar* m_pMenuBar = nullptr;
     HMENU m_hmenuOriginal = nullptr;
+    CMultiDocTemplate* m_pOriginalOwner = nullptr;  // the template whose menu that was, if any
+    BOOL m_bOriginalIsDefault = FALSE;
     CWTKPopupMenu* m_pContextPopup = nullptr;
     UINT m_uiContextMenuResId = 0;
     CComboBox m_wndMenus;

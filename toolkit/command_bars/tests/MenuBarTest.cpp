@@ -3,6 +3,7 @@
 // damaged one), the keyboard, FindMenuText, and a screenshot with a menu and a sub-menu open.
 #include "MenuBarTestSupport.h"
 
+#include "command_bars/WTKCommandIdPool.h"
 #include "command_bars/WTKPopupMenu.h"
 #include "command_bars/WTKPopupMenuBar.h"
 #include "command_bars/WTKToolbarMenuButton.h"
@@ -242,6 +243,124 @@ TEST(MenuBarText, FindMenuTextSearchesSubMenusDepthFirst)
         EXPECT_EQ(std::string(strText), c.text) << "command " << c.uiCmd;
     }
     ::DestroyMenu(hMenu);
+}
+
+// ---- Tear-off ids from a command id pool ----
+
+CWTKToolbarMenuButton* Title(CWTKMenuBar& bar, int iButton)
+{
+    return dynamic_cast<CWTKToolbarMenuButton*>(bar.GetButton(iButton));
+}
+
+CWTKToolbarMenuButton* SubItem(const CWTKToolbarMenuButton& title, const char* pszText)
+{
+    for (CWTKToolbarButton* pItem : title.GetCommands())
+        if (pItem->m_strText == pszText)
+            return dynamic_cast<CWTKToolbarMenuButton*>(pItem);
+    return nullptr;
+}
+
+// The id written in front of a menu item's text (0 for none), and the text after it.
+UINT DecodedItem(HMENU hMenu, int nPos, CString& strText)
+{
+    strText = WTKReadMenuItemText(hMenu, nPos);
+    return DecodePopupName(strText);
+}
+
+// A library that installs a pool: the frame's Tools menu and its Recent sub-menu are marked for
+// tearing off (menu bar break), Help is not.
+TEST(MenuBarTearOff, MarkedSubMenusTakeIdsFromTheCommandIdPoolAndCarryThemThroughTheirMenus)
+{
+    constexpr UINT kFirstId = 0xA000;
+    constexpr UINT kLastId = 0xA009;
+    auto inRange = [](UINT uiId) {
+        return uiId >= kFirstId && uiId <= kLastId;
+    };
+    // The workspace keeps the ids in the bar's snapshots while the bar shows other menus.
+    CWTKWorkspace workspace(FALSE);
+    auto pPool = std::make_unique<CWTKCommandIdPool>(kFirstId, kLastId);
+    auto* pFrame = new CMenuBarTestFrame;
+    ASSERT_TRUE(pFrame->CreateWithMenuBar(TRUE, CRect(40, 40, 640, 400), IDR_MB_TEAROFF));
+    CWTKMenuBar& bar = pFrame->m_wndMenuBar;
+
+    // The titles show their plain names; the menu keeps Tools' id in the item's text.
+    CWTKToolbarMenuButton* pTools = Title(bar, 0);
+    ASSERT_NE(pTools, nullptr);
+    EXPECT_STREQ("&Tools", pTools->m_strText);
+    const UINT uiTools = pTools->GetTearOffID();
+    EXPECT_TRUE(inRange(uiTools)) << uiTools;
+    ASSERT_NE(Title(bar, 1), nullptr);
+    EXPECT_STREQ("&Help", Title(bar, 1)->m_strText);
+    EXPECT_EQ(0u, Title(bar, 1)->GetTearOffID());
+    CString strText;
+    EXPECT_EQ(uiTools, DecodedItem(bar.GetHMenu(), 0, strText));
+    EXPECT_STREQ("&Tools", strText);
+    CWTKToolbarMenuButton* pRecent = SubItem(*pTools, "&Recent");
+    ASSERT_NE(pRecent, nullptr) << "the sub-menu's item shows its plain name";
+    const UINT uiRecent = pRecent->GetTearOffID();
+    EXPECT_TRUE(inRange(uiRecent) && uiRecent != uiTools) << uiRecent;
+
+    // The title's menu made again: the id comes back from the encoded name, with the mark.
+    HMENU hExported = pTools->CreateMenu();
+    ASSERT_NE(hExported, nullptr);
+    EXPECT_EQ(uiRecent, DecodedItem(hExported, 1, strText));
+    EXPECT_STREQ("&Recent", strText);
+    EXPECT_NE(0u, ::GetMenuState(hExported, 1, MF_BYPOSITION) & MF_MENUBARBREAK);
+    ::DestroyMenu(hExported);
+
+    // The opened menu has the tear-off strip, imports Recent's id and exports it again.
+    const int nRecentUses = pPool->GetUsage(uiRecent);
+    ASSERT_TRUE(pTools->OpenPopupMenu(&bar));
+    CWTKPopupMenu* pPopup = pTools->GetPopupMenu();
+    ASSERT_NE(pPopup, nullptr);
+    EXPECT_FALSE(pPopup->GetTearOffRect().IsRectEmpty());
+    CWTKPopupMenuBar* pItems = pPopup->GetMenuBar();
+    const int iRecent = pItems->CommandToIndex(CWTKToolbarMenuButton::kSubMenuId);
+    auto* pRecentItem = dynamic_cast<CWTKToolbarMenuButton*>(pItems->GetButton(iRecent));
+    ASSERT_NE(pRecentItem, nullptr);
+    EXPECT_STREQ("&Recent", pRecentItem->m_strText);
+    EXPECT_EQ(uiRecent, pRecentItem->GetTearOffID());
+    HMENU hFromPopup = pItems->ExportToMenu();
+    ASSERT_NE(hFromPopup, nullptr);
+    EXPECT_EQ(uiRecent, DecodedItem(hFromPopup, iRecent, strText));
+    EXPECT_STREQ("&Recent", strText);
+    ::DestroyMenu(hFromPopup);
+    pTools->OnCancelMode();
+    PumpPending();
+    EXPECT_EQ(nRecentUses, pPool->GetUsage(uiRecent)) << "the closed menu's items gave back only their own uses";
+
+    // One use, the title's; none once the title lets its id go.
+    EXPECT_EQ(1, pPool->GetUsage(uiTools));
+    pTools->SetTearOff(0);
+    EXPECT_EQ(0u, pTools->GetTearOffID());
+    EXPECT_EQ(0, pPool->GetUsage(uiTools));
+
+    // The original state loads the menu again and encodes it again.
+    ASSERT_TRUE(bar.RestoreOriginalState());
+    ASSERT_NE(Title(bar, 0), nullptr);
+    EXPECT_STREQ("&Tools", Title(bar, 0)->m_strText);
+    EXPECT_TRUE(inRange(Title(bar, 0)->GetTearOffID())) << Title(bar, 0)->GetTearOffID();
+    EXPECT_EQ(1, pPool->GetUsage(Title(bar, 0)->GetTearOffID()));
+    pFrame->DestroyWindow();
+    PumpPending();
+
+    // Without a pool, the product's road: no ids, every name plain in the bar and in its menus.
+    pPool.reset();
+    pFrame = new CMenuBarTestFrame;
+    ASSERT_TRUE(pFrame->CreateWithMenuBar(TRUE, CRect(40, 40, 640, 400), IDR_MB_TEAROFF));
+    pTools = Title(pFrame->m_wndMenuBar, 0);
+    ASSERT_NE(pTools, nullptr);
+    EXPECT_EQ(0u, pTools->GetTearOffID());
+    EXPECT_STREQ("&Tools", WTKReadMenuItemText(pFrame->m_wndMenuBar.GetHMenu(), 0));
+    pRecent = SubItem(*pTools, "&Recent");
+    ASSERT_NE(pRecent, nullptr);
+    EXPECT_EQ(0u, pRecent->GetTearOffID());
+    hExported = pTools->CreateMenu();
+    ASSERT_NE(hExported, nullptr);
+    EXPECT_STREQ("&Recent", WTKReadMenuItemText(hExported, 1));
+    ::DestroyMenu(hExported);
+    pFrame->DestroyWindow();
+    PumpPending();
 }
 
 // ---- Keyboard ----

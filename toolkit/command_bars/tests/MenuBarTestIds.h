@@ -5,6 +5,8 @@
 // The frame's menu as later versions of the program have it.
 #define IDR_MB_FRAME_NEXT 302
 #define IDR_MB_FRAME_TOOLS 303
+// A menu with sub-menus marked for tearing off.
+#define IDR_MB_TEAROFF 304
 #define ID_MB_CUSTOMIZE 0x9060
 #define ID_MB_RECENT_ONE 0x9061
 #define ID_MB_RECENT_TWO 0x9062

@@ -528,6 +528,111 @@ TEST_F(PopupFixture, ContextMenuScreenshot)
     Close(pPopup);
 }
 
+// A window painted black all over, put under a popup as the new look of what lies below it.
+HWND CreateBlackWindow(CWnd* pParent, const CRect& rectScreen)
+{
+    static const char kClass[] = "PopupTestBlack";
+    WNDCLASSA wc = {};
+    wc.lpfnWndProc = ::DefWindowProcA;
+    wc.hInstance = ::GetModuleHandleA(nullptr);
+    wc.hbrBackground = static_cast<HBRUSH>(::GetStockObject(BLACK_BRUSH));
+    wc.lpszClassName = kClass;
+    ::RegisterClassA(&wc);  // fails harmlessly once registered
+    CRect rect = rectScreen;
+    pParent->ScreenToClient(&rect);
+    HWND hWnd = ::CreateWindowExA(0, kClass, "", WS_CHILD | WS_VISIBLE, rect.left, rect.top, rect.Width(),
+                                  rect.Height(), pParent->GetSafeHwnd(), nullptr, wc.hInstance, nullptr);
+    if (hWnd != nullptr)
+        ::SetWindowPos(hWnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    return hWnd;
+}
+
+// The popup as it paints itself now: a pixel in the middle of its right shadow strip.
+COLORREF RightShadowPixel(CWTKPopupMenu* pPopup)
+{
+    pPopup->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE | RDW_ALLCHILDREN);
+    PumpPending();
+    const CRect rect = WindowRect(pPopup);
+    Canvas canvas(rect.Width(), rect.Height());
+    if (!canvas.CopyFromWindow(pPopup->GetSafeHwnd(), true))
+        return CLR_INVALID;
+    return canvas.Pixel(rect.Width() - pPopup->GetShadowDepth(), rect.Height() / 2);
+}
+
+// What lies below a popup changes: its shadow keeps the old look until it is updated, through
+// the popup (all of it, or the strips a rectangle meets) or through the active popup's chain.
+TEST_F(PopupFixture, AShadowTakesUpTheNewLookBelowItWhenUpdated)
+{
+    WTKGetCommandBarSettings().bMenuShadows = TRUE;
+    struct Case {
+        const char* pszName;
+        std::function<void(CWTKPopupMenu*, const CRect&)> update;
+        BOOL bUpdated;
+    };
+    const Case cases[] = {
+        {"the whole shadow", [](CWTKPopupMenu* pPopup, const CRect&) { pPopup->UpdateShadow(); }, TRUE},
+        {"a rectangle on the right strip",
+         [](CWTKPopupMenu* pPopup, const CRect& rect) {
+             const CRect rectUpdate(rect.right - 2, rect.top + 10, rect.right, rect.top + 20);
+             pPopup->UpdateShadow(&rectUpdate);
+         },
+         TRUE},
+        {"a rectangle away from both strips",
+         [](CWTKPopupMenu* pPopup, const CRect& rect) {
+             const CRect rectUpdate(rect.left, rect.top, rect.left + 5, rect.top + 5);
+             pPopup->UpdateShadow(&rectUpdate);
+         },
+         FALSE},
+        {"the active popup's chain", [](CWTKPopupMenu*, const CRect&) { CWTKPopupMenu::UpdateAllShadows(); }, TRUE},
+    };
+    const CRect rectFrame = WindowRect(m_pFrame);
+    for (const Case& c : cases) {
+        HMENU hMenu = BuildMenu({{ID_TEST_NEW, "&New"}, {ID_TEST_OPEN, "&Open..."}, {ID_TEST_SAVE, "&Save"}});
+        CWTKPopupMenu* pPopup = OpenContextMenu(hMenu, rectFrame.TopLeft() + CPoint(120, 90));
+        ASSERT_NE(pPopup, nullptr) << c.pszName;
+        ASSERT_GT(pPopup->GetShadowDepth(), 0) << c.pszName << ": the popup lies inside its frame";
+        const CRect rectPopup = WindowRect(pPopup);
+        CRect rectBelow = rectPopup;
+        rectBelow.InflateRect(10, 10);
+        HWND hBlack = CreateBlackWindow(m_pFrame, rectBelow);
+        ASSERT_NE(hBlack, nullptr);
+        PumpPending();
+        const COLORREF clrBefore = RightShadowPixel(pPopup);
+        EXPECT_NE(clrBefore, kBlack) << c.pszName << ": before the update the shadow shows the old look";
+        c.update(pPopup, rectPopup);
+        const COLORREF clrAfter = RightShadowPixel(pPopup);
+        if (c.bUpdated)
+            EXPECT_EQ(clrAfter, kBlack) << c.pszName << ": waited for the black below, saw " << std::hex << clrAfter;
+        else
+            EXPECT_EQ(clrAfter, clrBefore) << c.pszName << ": the shadow was left alone";
+        EXPECT_EQ(WindowRect(pPopup), rectPopup) << c.pszName << ": the popup keeps its place and size";
+        Close(pPopup);
+        ::DestroyWindow(hBlack);
+        PumpPending();
+    }
+}
+
+// A keyboard context menu on a bar: the bar passes no point on, and the popup its frame opens
+// for it appears on the frame, 5 pixels right of and below the frame's client origin.
+TEST_F(PopupFixture, AKeyboardContextMenuOnABarOpensAtItsFramesClientOrigin)
+{
+    m_pFrame->m_popupPoints.clear();
+    m_bar.SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(m_bar.GetSafeHwnd()), MAKELPARAM(-1, -1));
+    ASSERT_EQ(m_pFrame->m_popupPoints.size(), 1u);
+    const POINT pt = m_pFrame->m_popupPoints[0];
+    // As a frame's handler of the bar context menu opens it.
+    HMENU hMenu = BuildMenu({{ID_TEST_NEW, "&New"}, {ID_TEST_OPEN, "&Open..."}});
+    CWTKPopupMenu* pPopup =
+        CWTKPopupMenu::Open(std::make_unique<CWTKPopupMenu>(), m_pFrame, pt.x, pt.y, hMenu, FALSE, FALSE);
+    ASSERT_NE(pPopup, nullptr);
+    PumpPending();
+    CPoint ptOrigin(0, 0);
+    m_pFrame->ClientToScreen(&ptOrigin);
+    EXPECT_EQ(WindowRect(pPopup).TopLeft(), ptOrigin + CPoint(5, 5));
+    EXPECT_TRUE(WindowRect(m_pFrame).PtInRect(WindowRect(pPopup).TopLeft())) << "the menu opens on its frame";
+    Close(pPopup);
+}
+
 // A popup whose window refuses to be made, after the window exists.
 class CRefusingPopup : public CWTKPopupMenu {
 protected:

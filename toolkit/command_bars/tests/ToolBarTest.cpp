@@ -224,16 +224,13 @@ TEST_F(ToolBarTest, MousePressAndReleaseTable)
     EXPECT_EQ(m_pBar->GetButtonStyle(0) & (TBBS_PRESSED | TBBS_CHECKED), 0u) << "the new button is left alone";
 }
 
-TEST_F(ToolBarTest, AKeyboardContextMenuOpensAtTheButton)
+TEST_F(ToolBarTest, AKeyboardContextMenuReachesTheFrameWithoutAPoint)
 {
     const CPoint ptSave = Centre(*m_pBar, 2);
     m_pBar->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(ptSave.x, ptSave.y));
     m_pBar->SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(m_pBar->GetSafeHwnd()), MAKELPARAM(-1, -1));
     ASSERT_EQ(m_pFrame->m_popupPoints.size(), 1u);
-    CRect rectSave;
-    m_pBar->GetItemRect(2, &rectSave);
-    m_pBar->ClientToScreen(&rectSave);
-    EXPECT_EQ(CPoint(m_pFrame->m_popupPoints[0]), CPoint(rectSave.left, rectSave.bottom));
+    EXPECT_EQ(CPoint(m_pFrame->m_popupPoints[0]), CPoint(-1, -1)) << "the popup places itself by its owner";
     EXPECT_EQ(m_pBar->HotIndex(), -1) << "the hot button is cleared";
 }
 

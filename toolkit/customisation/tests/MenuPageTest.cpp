@@ -171,6 +171,30 @@ TEST_F(MenuPageTest, ListsTheTemplatesMenusAndShowsTheChosenOneOnTheMenuBar)
     EXPECT_EQ(0, BarTexts().Find("&File|&Help|")) << static_cast<LPCSTR>(BarTexts());
 }
 
+TEST_F(MenuPageTest, TheMenuBarKnowsItsPageAndShowsItTheMenuOnTheBarAfterTheOriginalStateComesBack)
+{
+    Open();
+    EXPECT_EQ(static_cast<CWTKMenuPageBase*>(m_pPage), MenuBar().GetMenuPage());
+    ChooseMenu(m_pDrawTemplate);
+    // The page shows another entry, without its description, than the bar's menu.
+    CComboBox& combo = Combo(IDC_WTK_MENU_FRAME_COMBO);
+    combo.SetCurSel(FindMenuEntry(reinterpret_cast<DWORD_PTR>(m_pTextTemplate)));
+    m_pPage->SetDlgItemText(IDC_WTK_MENU_FRAME_DESCRIPTION, "");
+
+    ASSERT_TRUE(MenuBar().RestoreOriginalState());
+    EXPECT_EQ(m_pDrawTemplate->m_hMenuShared, MenuBar().GetHMenu()) << "the drawing menu, loaded again";
+    EXPECT_EQ(FindMenuEntry(reinterpret_cast<DWORD_PTR>(m_pDrawTemplate)), combo.GetCurSel());
+    EXPECT_STREQ("Drawing", ControlText(m_pPage, IDC_WTK_MENU_FRAME_DESCRIPTION));
+
+    // The page goes: the bar shows the default menu again, as before the page, in its new
+    // handle, and no longer knows the page.
+    CloseCustomizeSheet(m_pSheet);
+    m_pSheet = nullptr;
+    EXPECT_EQ(MenuBar().GetDefaultMenu(), MenuBar().GetHMenu());
+    EXPECT_EQ(nullptr, MenuBar().GetMenuPage());
+    ASSERT_TRUE(MenuBar().RestoreOriginalState());
+}
+
 TEST_F(MenuPageTest, WithoutAVisibleMenuBarTheMenusCannotBeCustomised)
 {
     m_pFrame->ShowControlBar(&MenuBar(), FALSE, FALSE);
