@@ -234,6 +234,54 @@ bool ReadWindowRect(RECT& rect)
         size == sizeof rect;
 }
 
+bool ReadShowCmd(DWORD& showCmd)
+{
+    return ReadDword(kPlacementKey, "ShowCmd", showCmd);
+}
+
+namespace {
+std::string FindKeyBelow(const std::string& path, const std::string& ending, int depth)
+{
+    // The viewer's keys are a few levels deep: a damaged tree is not walked without end.
+    constexpr int kMaxDepth = 8;
+    HKEY key = nullptr;
+    if (depth > kMaxDepth || ::RegOpenKeyExA(HKEY_CURRENT_USER, path.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS)
+        return {};
+    std::string found;
+    char name[256] = {};
+    for (DWORD i = 0; found.empty(); ++i) {
+        DWORD size = sizeof name;
+        if (::RegEnumKeyExA(key, i, name, &size, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS)
+            break;
+        const std::string text(name, size);
+        const std::string below = path + "\\" + text;
+        if (text.size() >= ending.size() && text.compare(text.size() - ending.size(), ending.size(), ending) == 0)
+            found = below;
+        else
+            found = FindKeyBelow(below, ending, depth + 1);
+    }
+    ::RegCloseKey(key);
+    return found;
+}
+}  // namespace
+
+std::string FindViewerKeyEndingWith(const std::string& ending)
+{
+    return FindKeyBelow(kViewerKey, ending, 0);
+}
+
+bool ReadDword(const std::string& key, const char* value, DWORD& number)
+{
+    DWORD size = sizeof number;
+    return ::RegGetValueA(HKEY_CURRENT_USER, key.c_str(), value, RRF_RT_REG_DWORD, nullptr, &number, &size) ==
+        ERROR_SUCCESS;
+}
+
+bool WriteDword(const std::string& key, const char* value, DWORD number)
+{
+    return ::RegSetKeyValueA(HKEY_CURRENT_USER, key.c_str(), value, REG_DWORD, &number, sizeof number) == ERROR_SUCCESS;
+}
+
 bool SettingsKeyExists()
 {
     HKEY key = nullptr;

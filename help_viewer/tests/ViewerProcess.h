@@ -120,6 +120,13 @@ bool SettingsKeyExists();
 // The main window's stored placement: its normal rectangle, placement flags and show command.
 void WriteWindowPlacement(const RECT& rect, DWORD flags, DWORD showCmd);
 bool ReadWindowRect(RECT& rect);
+bool ReadShowCmd(DWORD& showCmd);
+// The key of a stored bar's state below the viewer's key: the first (depth first) whose name
+// ends with the ending; empty when there is none.
+std::string FindViewerKeyEndingWith(const std::string& ending);
+// A number value of a key below HKCU.
+bool ReadDword(const std::string& key, const char* value, DWORD& number);
+bool WriteDword(const std::string& key, const char* value, DWORD number);
 
 // The names of the files in a folder (no sub-folders).
 std::vector<std::string> FilesIn(const std::string& folder);

@@ -202,6 +202,87 @@ TEST_F(ViewerProcessTest, ADamagedPlacementOpensAUsableFrameAndTheNextStartIsNor
     EXPECT_EQ(viewer.Close(frame), 0u);
 }
 
+// ---- A viewer closed maximised ----
+
+// The content bar's stored state: its key's name ends so, and its width docked at a side.
+constexpr char kContentBarKeyEnd[] = "-SCBar-32803";
+constexpr char kContentBarWidthValue[] = "sizeVertCX";
+
+// The content bar's width on the screen, 0 when the frame has none.
+LONG ContentBarWidth(HWND frame)
+{
+    RECT rect {};
+    const HWND bar = FindDescendant(frame, kContentBarId);
+    return bar != nullptr && ::GetWindowRect(bar, &rect) ? rect.right - rect.left : 0;
+}
+
+// The frame's layout is done for its size: the page's view lies right of the content bar and
+// reaches the frame's right edge.
+bool ViewFillsTheRest(HWND frame)
+{
+    const HWND view = FindDescendant(frame, kViewPaneId);
+    const HWND bar = FindDescendant(frame, kContentBarId);
+    RECT rectView {}, rectBar {}, rectClient {};
+    if (view == nullptr || bar == nullptr || !::GetWindowRect(view, &rectView) || !::GetWindowRect(bar, &rectBar) ||
+        !::GetClientRect(frame, &rectClient))
+        return false;
+    ::MapWindowPoints(frame, nullptr, reinterpret_cast<POINT*>(&rectClient), 2);
+    return rectView.left >= rectBar.right && rectView.right == rectClient.right && rectView.right > rectView.left;
+}
+
+TEST_F(ViewerProcessTest, AViewerClosedMaximisedComesBackMaximisedWithItsContentBarAsWide)
+{
+    RECT work {};
+    ::SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    // Wider than half of any frame that is not maximised, as a user may widen it in a
+    // maximised one.
+    const LONG width = (work.right - work.left) * 2 / 3;
+    const struct {
+        const char* name;
+        RECT normal;  // the stored normal rectangle
+    } cases[] = {
+        {"normal rectangle on the work area", {100, 100, 900, 700}},
+        {"normal rectangle off every monitor", {-5000, 3000, -4200, 3600}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ForgetViewerState();
+        // A first start stores the content bar's state under the key the viewer names.
+        {
+            ViewerProcess viewer("/doc=PendrelEn:5");
+            const HWND frame = viewer.WaitForFrame();
+            ASSERT_NE(frame, nullptr);
+            EXPECT_EQ(viewer.Close(frame), 0u);
+        }
+        const std::string barKey = FindViewerKeyEndingWith(kContentBarKeyEnd);
+        ASSERT_FALSE(barKey.empty()) << "no stored state of the content bar";
+        WriteWindowPlacement(c.normal, 0, SW_SHOWMAXIMIZED);
+        ASSERT_TRUE(WriteDword(barKey, kContentBarWidthValue, static_cast<DWORD>(width)));
+        for (const char* start : {"start after the maximised close", "next start"}) {
+            SCOPED_TRACE(start);
+            ViewerProcess viewer("/doc=PendrelEn:5");
+            const HWND frame = viewer.WaitForFrame();
+            ASSERT_NE(frame, nullptr);
+            RECT rectFrame {};
+            ::GetWindowRect(frame, &rectFrame);
+            EXPECT_TRUE(::IsZoomed(frame))
+                << "waited for a maximised frame, saw one at " << rectFrame.left << "," << rectFrame.top << " "
+                << rectFrame.right - rectFrame.left << "x" << rectFrame.bottom - rectFrame.top;
+            EXPECT_TRUE(PollUntil([&] { return ContentBarWidth(frame) == width && ViewFillsTheRest(frame); }))
+                << "waited for a content bar " << width << " wide and the page beside it, saw a bar "
+                << ContentBarWidth(frame) << " wide";
+            EXPECT_TRUE(WaitForPagePainted(FindDescendant(frame, kViewPaneId), nullptr));
+            EXPECT_EQ(viewer.Close(frame), 0u);
+            DWORD showCmd = 0;
+            ASSERT_TRUE(ReadShowCmd(showCmd));
+            EXPECT_EQ(showCmd, static_cast<DWORD>(SW_SHOWMAXIMIZED));
+            DWORD storedWidth = 0;
+            ASSERT_TRUE(ReadDword(barKey, kContentBarWidthValue, storedWidth));
+            EXPECT_EQ(storedWidth, static_cast<DWORD>(width));
+        }
+    }
+}
+
 TEST_F(ViewerProcessTest, TheLookChosenFromTheViewMenuIsTheOneStoredAtExit)
 {
     // First start: the user picks Office XP and closes; the next start brings it back.

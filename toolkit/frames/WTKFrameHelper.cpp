@@ -88,6 +88,12 @@ int GetStartupShowCmd()
         return pApp->m_nCmdShow;
     return StartupShowCmd() == -1 ? SW_SHOW : StartupShowCmd();
 }
+// Whether one of the work areas is large enough for a window of that size.
+BOOL SomeWorkAreaHolds(const std::vector<CRect>& workAreas, SIZE size)
+{
+    return std::any_of(workAreas.begin(), workAreas.end(),
+                       [&](const CRect& work) { return work.Width() >= size.cx && work.Height() >= size.cy; });
+}
 void SetStartupShowCmd(int nCmdShow)
 {
     if (CWinApp* pApp = FwGetApp())
@@ -189,18 +195,21 @@ void CWTKFrameHelper::RestorePosition(CREATESTRUCTA& cs)
     int nShowCmd = SW_SHOWNORMAL;
     if (!pWorkspace->LoadWindowPlacement(rectNormal, nFlags, nShowCmd))
         return;
-    // A placement that leaves no usable window is passed over whole, show command too.
     const std::vector<CRect> workAreas = WorkAreasSlot()();
-    const int nWork = WTKUsableWorkAreaOf(rectNormal, GetMinTrackSize(), workAreas);
-    if (nWork < 0)
-        return;
-    if (nShowCmd != SW_SHOWMAXIMIZED)
+    const CSize sizeMin = GetMinTrackSize();
+    // A frame closed maximised comes back maximised while a monitor can show it, even when its
+    // normal rectangle has to give way (a monitor gone, a damaged value).
+    if (nShowCmd != SW_SHOWMAXIMIZED || !SomeWorkAreaHolds(workAreas, sizeMin))
         nShowCmd = SW_SHOWNORMAL;
     const int nStartup = GetStartupShowCmd();
     // Only a minimised or maximised start asked for by the user keeps its own show command.
     if (nStartup < SW_SHOWMINIMIZED || nStartup > SW_SHOWMINNOACTIVE || nStartup == SW_SHOWNOACTIVATE ||
         nStartup == SW_SHOW)
         SetStartupShowCmd(nShowCmd);
+    // A normal rectangle that leaves no usable window gives way to the creation record's.
+    const int nWork = WTKUsableWorkAreaOf(rectNormal, sizeMin, workAreas);
+    if (nWork < 0)
+        return;
     CRect rectMeet;
     rectMeet.IntersectRect(&rectNormal, &workAreas[static_cast<size_t>(nWork)]);
     cs.x = rectMeet.left;

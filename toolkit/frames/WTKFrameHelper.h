@@ -47,10 +47,11 @@ public:
     void SetDockState(const CDockState& state) override;
 
     // ---- Creation and closing ----
-    // The saved placement (through the workspace) into the creation record. A placement that
-    // leaves no usable window (smaller than the frame's minimum tracking size, mostly off every
-    // monitor's work area, damaged) is passed over: the frame opens at its default placement,
-    // and that is what its close stores.
+    // The saved placement (through the workspace) into the creation record. A normal rectangle
+    // that leaves no usable window (smaller than the frame's minimum tracking size, mostly off
+    // every monitor's work area, damaged) gives way to the creation record's, which is what the
+    // close then stores; the saved show command stays, maximised while a monitor can show the
+    // frame at its minimum size.
     void RestorePosition(CREATESTRUCTA& cs);
     // The smallest size the frame may be given, by the user or by a stored placement: the
     // system's minimum tracking size, or more when the frame asks for more.

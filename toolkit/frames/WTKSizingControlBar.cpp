@@ -7,6 +7,7 @@
 #include "foundation/WTKGlobalData.h"
 #include "foundation/WTKRegistry.h"
 #include "foundation/WTKVisualManager.h"
+#include "foundation/WTKWorkArea.h"
 
 #include "bars/DockBar.h"
 #include "bars/DockContext.h"
@@ -40,7 +41,8 @@ const char kActiveTab[] = "ActiveTab";
 constexpr int kRollUpAuto = 2;
 constexpr int kRollUpAutoNarrow = 4;
 constexpr int kRollUpLastMode = 5;
-// A stored docked width (or height) is at most the frame's client width (or height) divided so.
+// A stored docked width (or height) that the frame has no room for gives way to the frame's
+// client width (or height) divided so.
 constexpr LONG kDockedShareDivisor = 2;
 
 // Loaded sizes never exceed the virtual screen: a damaged value must not make a bar (or the
@@ -53,6 +55,43 @@ CSize VirtualScreenSize()
     if (size.cy <= 0)
         size.cy = ::GetSystemMetrics(SM_CYSCREEN);
     return size;
+}
+
+// Whether the window, not shown yet, is the frame that the program's start shows maximised.
+BOOL ShowsMaximizedAtStart(CWnd* pFrame)
+{
+    if (pFrame->IsWindowVisible() || pFrame->IsZoomed() || (pFrame->GetStyle() & WS_CHILD))
+        return FALSE;
+    CWinApp* pApp = FwGetApp();
+    return pApp != nullptr && pApp->m_nCmdShow == SW_SHOWMAXIMIZED &&
+        (pApp->m_pMainWnd == nullptr || pApp->m_pMainWnd == pFrame);
+}
+
+// The frame's client size as the user will see it: a frame that the start will maximise is
+// measured maximised, on the work area of its monitor, with its borders beyond it.
+CSize ClientSizeAsShown(CWnd* pFrame)
+{
+    CRect rectClient;
+    pFrame->GetClientRect(&rectClient);
+    if (!ShowsMaximizedAtStart(pFrame))
+        return rectClient.Size();
+    CRect rectWindow;
+    pFrame->GetWindowRect(&rectWindow);
+    CPoint ptClientBottom(0, rectClient.bottom);
+    pFrame->ClientToScreen(&ptClientBottom);
+    const LONG nBorder = std::max<LONG>(0, rectWindow.bottom - ptClientBottom.y);
+    const CRect rectWork = WTKWorkAreaNear(rectWindow.CenterPoint());
+    return CSize(rectWork.Width() + 2 * nBorder - (rectWindow.Width() - rectClient.Width()),
+                 rectWork.Height() + 2 * nBorder - (rectWindow.Height() - rectClient.Height()));
+}
+
+// A docked length the user chose stays while the frame has room for it beside its main pane;
+// a longer one (damaged, or from a larger screen) takes a share of the frame instead.
+LONG FitDockedLength(LONG nStored, LONG nFrame, LONG nMin, LONG nPaneMargin)
+{
+    if (nStored <= nFrame - nPaneMargin)
+        return nStored;
+    return std::min(nStored, std::max(nMin, nFrame / kDockedShareDivisor));
 }
 
 // A new look redraws every sizing bar too: a floating one lies outside the main window.
@@ -607,13 +646,12 @@ void CWTKSizingControlBar::LoadState(LPCTSTR lpszProfileName)
     m_szVert.cy = read(kVertCY, m_szVert.cy, m_szMin.cy, screen.cy);
     m_szFloat.cx = read(kFloatCX, m_szFloat.cx, m_szMin.cx, screen.cx);
     m_szFloat.cy = read(kFloatCY, m_szFloat.cy, m_szMin.cy, screen.cy);
-    // Docked, the bar leaves the frame room for its view: it takes at most half of the frame's
-    // client area across the side it docks on.
+    // Docked, the bar leaves the frame room for its view, measured as the frame will be shown:
+    // a bar widened in a maximised frame comes back as wide in it.
     if (m_pDockSite && ::IsWindow(m_pDockSite->m_hWnd)) {
-        CRect rectSite;
-        m_pDockSite->GetClientRect(&rectSite);
-        m_szVert.cx = std::min(m_szVert.cx, std::max(m_szMin.cx, rectSite.Width() / kDockedShareDivisor));
-        m_szHorz.cy = std::min(m_szHorz.cy, std::max(m_szMin.cy, rectSite.Height() / kDockedShareDivisor));
+        const CSize sizeSite = ClientSizeAsShown(m_pDockSite);
+        m_szVert.cx = FitDockedLength(m_szVert.cx, sizeSite.cx, m_szMin.cx, kPaneMargin);
+        m_szHorz.cy = FitDockedLength(m_szHorz.cy, sizeSite.cy, m_szMin.cy, kPaneMargin);
     }
 
     // Expansion needs the bar in its row: it is applied once the dock state is.

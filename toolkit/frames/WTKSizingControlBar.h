@@ -72,6 +72,8 @@ public:
     static constexpr int kMinCaptionHeight = 12;
     static constexpr int kBorder = 5;
     static constexpr int kEdgeThickness = 6;
+    // What a drag of the bar's outer edge leaves the frame's main pane, at the least.
+    static constexpr int kPaneMargin = 4;
     // Registry section base used when no profile name is given.
     static const char* const m_pszSectionBase;
 

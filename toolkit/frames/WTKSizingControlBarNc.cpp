@@ -714,8 +714,8 @@ void CWTKSizingControlBar::OnTrackStart()
             // drawn over the bars.
             m_pDockSite->SendMessage(WM_IDLEUPDATECMDUI, TRUE);
         }
-        m_szMaxT.cx = rectFree.Width() + m_szOld.cx - 4;
-        m_szMaxT.cy = rectFree.Height() + m_szOld.cy - 4;
+        m_szMaxT.cx = rectFree.Width() + m_szOld.cx - kPaneMargin;
+        m_szMaxT.cy = rectFree.Height() + m_szOld.cy - kPaneMargin;
         if (nMaxAcross > 0)
             Across(m_szMaxT, bHorz) = std::min<LONG>(Across(m_szMaxT, bHorz), nMaxAcross);
     }

@@ -173,7 +173,7 @@ private:
     CWTKFrameHelper::WorkAreasSource m_pfnPrevious;
 };
 
-TEST_F(FrameTest, RestorePositionPassesOverPlacementsThatLeaveNoUsableWindow)
+TEST_F(FrameTest, RestorePositionReplacesANormalRectangleThatLeavesNoUsableWindow)
 {
     const RECT kRequest = {30, 40, 640, 480};  // x, y, cx, cy of the creation record
     const struct {
@@ -204,11 +204,43 @@ TEST_F(FrameTest, RestorePositionPassesOverPlacementsThatLeaveNoUsableWindow)
         cs.cy = kRequest.bottom;
         helper.RestorePosition(cs);
         EXPECT_EQ(CRect(c.expected), CRect(cs.x, cs.y, cs.cx, cs.cy)) << c.name;
-        // The show command of a placement passed over is passed over too.
-        const bool bKept = c.expected.left != kRequest.left;
-        EXPECT_EQ(bKept ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL, theApp.m_nCmdShow) << c.name;
+        // Only the normal rectangle gives way: a frame closed maximised comes back so.
+        EXPECT_EQ(SW_SHOWMAXIMIZED, theApp.m_nCmdShow) << c.name;
         theApp.m_nCmdShow = nOldShow;
     }
+}
+
+// Monitors too small to show the frame at its minimum size.
+std::vector<CRect> SmallMonitors()
+{
+    return {CRect(0, 0, 400, 300), CRect(400, 0, 800, 300)};
+}
+
+TEST_F(FrameTest, RestorePositionKeepsTheMaximisedStateOnlyWhileAMonitorCanShowTheFrame)
+{
+    const struct {
+        const char* name;
+        CWTKFrameHelper::WorkAreasSource pfnMonitors;
+        RECT saved;
+        int nExpected;
+    } cases[] = {
+        {"usable normal rectangle", &ThreeMonitors, {100, 80, 900, 680}, SW_SHOWMAXIMIZED},
+        {"normal rectangle on a monitor gone", &ThreeMonitors, {3000, 80, 3800, 680}, SW_SHOWMAXIMIZED},
+        {"no monitor as large as the frame's minimum", &SmallMonitors, {0, 0, 800, 600}, SW_SHOWNORMAL},
+    };
+    CWTKFrameHelper helper(nullptr);
+    helper.SetMinTrackSize({480, 360});
+    const int nOldShow = theApp.m_nCmdShow;
+    for (const auto& c : cases) {
+        const CWTKFrameHelper::WorkAreasSource pfnOld = CWTKFrameHelper::SetWorkAreasSource(c.pfnMonitors);
+        ASSERT_TRUE(theApp.StoreWindowPlacement(CRect(c.saved), 0, SW_SHOWMAXIMIZED)) << c.name;
+        theApp.m_nCmdShow = SW_SHOWNORMAL;
+        CREATESTRUCTA cs {};
+        helper.RestorePosition(cs);
+        EXPECT_EQ(c.nExpected, theApp.m_nCmdShow) << c.name;
+        CWTKFrameHelper::SetWorkAreasSource(pfnOld);
+    }
+    theApp.m_nCmdShow = nOldShow;
 }
 
 TEST_F(FrameTest, FrameCannotBeMadeSmallerThanItsMinimumTrackingSize)

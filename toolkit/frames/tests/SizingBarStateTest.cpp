@@ -108,7 +108,8 @@ TEST_F(SizingBarStateTest, DamagedValuesAreIgnoredAndFloatingSizesClamped)
     CTestSizingBar* pA = m_pFrame->AddBar(0xA001, "A", FW_IDW_DOCKBAR_LEFT, CSize(150, 220));
     const CSize screen(::GetSystemMetrics(SM_CXVIRTUALSCREEN), ::GetSystemMetrics(SM_CYVIRTUALSCREEN));
     const CString section = Section(0xA001);
-    // Docked, a bar takes at most half of the frame across the side it docks on.
+    // Docked, a bar keeps a size the frame has room for beside its pane (as a drag leaves it);
+    // a larger one takes half of the frame across the side it docks on.
     CRect rectClient;
     m_pFrame->GetClientRect(&rectClient);
     const struct {
@@ -120,6 +121,11 @@ TEST_F(SizingBarStateTest, DamagedValuesAreIgnoredAndFloatingSizesClamped)
         {"sizeHorzCY", -5, -1},
         {"sizeHorzCY", 0x7FFFFFFF, rectClient.Height() / 2},
         {"sizeVertCX", 0x7FFFFFFF, rectClient.Width() / 2},
+        {"sizeVertCX", rectClient.Width() * 3 / 4, rectClient.Width() * 3 / 4},
+        {"sizeVertCX", rectClient.Width() - CWTKSizingControlBar::kPaneMargin,
+         rectClient.Width() - CWTKSizingControlBar::kPaneMargin},
+        {"sizeVertCX", rectClient.Width() - CWTKSizingControlBar::kPaneMargin + 1, rectClient.Width() / 2},
+        {"sizeHorzCY", rectClient.Height() * 3 / 4, rectClient.Height() * 3 / 4},
         {"sizeVertCY", 180, 180},
         {"sizeFloatCX", 100000, screen.cx},
         {"sizeFloatCY", 90000, screen.cy},

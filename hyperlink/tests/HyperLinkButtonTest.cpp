@@ -4,7 +4,6 @@
 #include "HostWindow.h"
 #include "HyperLinkButton.h"
 #include "RecordingLauncher.h"
-#include "Resource.h"
 
 #include <gtest/gtest.h>
 
@@ -113,7 +112,8 @@ TEST_F(HyperLinkTest, SetCursorShowsTheHandCursorAndIsHandled)
         link.SendMessage(WM_SETCURSOR, reinterpret_cast<WPARAM>(link.m_hWnd), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
     EXPECT_EQ(handled, TRUE);
     EXPECT_NE(::GetCursor(), nullptr);
-    EXPECT_EQ(::GetCursor(), ::LoadCursorA(::GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDCUR_HAND)));
+    EXPECT_EQ(::GetCursor(),
+              ::LoadCursorA(::GetModuleHandleA(nullptr), MAKEINTRESOURCEA(CHyperLinkButton::kHandCursorId)));
 }
 
 TEST(HyperLinkOpenURL, BrowserProgramFirstThenTheAddressItself)
