@@ -40,3 +40,23 @@ function(wine_test_alone name)
   math(EXPR next "${desktop} % ${WINE_TEST_DESKTOPS} + 1")
   set_property(GLOBAL PROPERTY WINE_TEST_NEXT_DESKTOP ${next})
 endfunction()
+
+# Copies of deliverables beside a program that runs them from its own folder. Each copy is a
+# build step of its own that depends on the deliverable's output, so an incremental build that
+# changed only a deliverable brings its new copy, even when the program itself is not relinked.
+# The deliverables are named by their files, each built by the target of the same base name.
+# copy_deliverables(program folder file...)
+function(copy_deliverables program folder)
+  set(copies)
+  foreach(file ${ARGN})
+    get_filename_component(deliverable ${file} NAME_WE)
+    add_custom_command(OUTPUT ${folder}/${file}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
+      COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:${deliverable}> ${folder}/${file}
+      DEPENDS ${deliverable} $<TARGET_FILE:${deliverable}>
+      VERBATIM)
+    list(APPEND copies ${folder}/${file})
+  endforeach()
+  add_custom_target(${program}_copies DEPENDS ${copies})
+  add_dependencies(${program} ${program}_copies)
+endfunction()

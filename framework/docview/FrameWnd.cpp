@@ -460,12 +460,8 @@ void CFrameWnd::OnSize(UINT nType, int, int)
 
 BOOL CFrameWnd::PreTranslateMessage(MSG* pMsg)
 {
-    // Shift+F1 is help mode in every frame, whatever its accelerators say.
-    if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_F1 && ::GetKeyState(VK_SHIFT) < 0 &&
-        ::GetKeyState(VK_CONTROL) >= 0 && ::GetKeyState(VK_MENU) >= 0) {
-        SendMessage(WM_COMMAND, ID_CONTEXT_HELP);
-        return TRUE;
-    }
+    // Help mode (ID_CONTEXT_HELP) is the program's to bind, usually to Shift+F1 in its
+    // accelerators: a frame with no help to show must not swallow the next click.
     if (pMsg->message >= WM_KEYFIRST && pMsg->message <= WM_KEYLAST) {
         HACCEL hAccel = GetDefaultAccelerator();
         if (hAccel && ::TranslateAcceleratorA(m_hWnd, hAccel, pMsg))

@@ -128,7 +128,8 @@ public:
     CPtrList m_listControlBars;
 
     // ---- Help mode ----
-    // Command ID_CONTEXT_HELP (Shift+F1): the frame holds the mouse with the help cursor until a
+    // Command ID_CONTEXT_HELP (bound by the program, usually to Shift+F1 in its accelerators;
+    // no key enters it by itself): the frame holds the mouse with the help cursor until a
     // click names what to explain. The window under the click, or the nearest parent that knows
     // one, answers WM_HELPHITTEST with a help id, which goes to WinHelp; a click where nothing
     // answers (or answers -1) asks for the general help (WinHelp with 0, HELP_INDEX). Escape, a

@@ -18,7 +18,11 @@ POINT CurrentPointer()
     return point;
 }
 
-void MoveExactly(POINT point)
+// A mouse event at the point (screen coordinates), with the button flags given. Every event
+// carries its point: the system's idea of where the pointer is can lag behind (the windows under
+// it report the steps it passed, late, under a loaded emulator), and a press must land where the
+// hand is, not at a step it has left.
+INPUT MouseInput(POINT point, DWORD buttonFlags)
 {
     const int cx = ::GetSystemMetrics(SM_CXSCREEN);
     const int cy = ::GetSystemMetrics(SM_CYSCREEN);
@@ -26,7 +30,13 @@ void MoveExactly(POINT point)
     input.type = INPUT_MOUSE;
     input.mi.dx = static_cast<LONG>((static_cast<long long>(point.x) * 65535 + (cx - 1) / 2) / (cx > 1 ? cx - 1 : 1));
     input.mi.dy = static_cast<LONG>((static_cast<long long>(point.y) * 65535 + (cy - 1) / 2) / (cy > 1 ? cy - 1 : 1));
-    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | buttonFlags;
+    return input;
+}
+
+void MoveExactly(POINT point)
+{
+    INPUT input = MouseInput(point, 0);
     ::SendInput(1, &input, sizeof input);
 }
 
@@ -42,20 +52,18 @@ void ViewerHand::MoveTo(POINT point)
     }
 }
 
-void ViewerHand::Button(DWORD flags)
+void ViewerHand::Button(POINT point, DWORD flags)
 {
-    INPUT input {};
-    input.type = INPUT_MOUSE;
-    input.mi.dwFlags = flags;
+    INPUT input = MouseInput(point, flags);
     ::SendInput(1, &input, sizeof input);
 }
 
 void ViewerHand::Click(POINT point)
 {
     MoveTo(point);
-    Button(MOUSEEVENTF_LEFTDOWN);
+    Button(point, MOUSEEVENTF_LEFTDOWN);
     ::Sleep(kPressMs);
-    Button(MOUSEEVENTF_LEFTUP);
+    Button(point, MOUSEEVENTF_LEFTUP);
 }
 
 void ViewerHand::DoubleClick(POINT point)
@@ -66,21 +74,28 @@ void ViewerHand::DoubleClick(POINT point)
     const DWORD time = ::GetTickCount();
     INPUT inputs[4] {};
     for (int i = 0; i < 4; ++i) {
-        inputs[i].type = INPUT_MOUSE;
-        inputs[i].mi.dwFlags = i % 2 == 0 ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP;
+        inputs[i] = MouseInput(point, i % 2 == 0 ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP);
         inputs[i].mi.time = time;
     }
     ::SendInput(4, inputs, sizeof inputs[0]);
 }
 
+void ViewerHand::Wheel(POINT point, int notches)
+{
+    MoveTo(point);
+    INPUT input = MouseInput(point, MOUSEEVENTF_WHEEL);
+    input.mi.mouseData = static_cast<DWORD>(notches * WHEEL_DELTA);
+    ::SendInput(1, &input, sizeof input);
+}
+
 void ViewerHand::Drag(POINT from, POINT to)
 {
     MoveTo(from);
-    Button(MOUSEEVENTF_LEFTDOWN);
+    Button(from, MOUSEEVENTF_LEFTDOWN);
     ::Sleep(kPressMs);
     MoveTo(to);
     ::Sleep(kPressMs);
-    Button(MOUSEEVENTF_LEFTUP);
+    Button(to, MOUSEEVENTF_LEFTUP);
 }
 
 void ViewerHand::Key(WORD key, std::initializer_list<WORD> modifiers)

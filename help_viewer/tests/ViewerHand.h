@@ -14,6 +14,9 @@ public:
     static void MoveTo(POINT point);
     static void Click(POINT point);
     static void DoubleClick(POINT point);
+    // Turns the wheel by notches (negative: towards the user, down the page) with the pointer
+    // at the point.
+    static void Wheel(POINT point, int notches);
     // Presses at from, moves to to in steps, releases there.
     static void Drag(POINT from, POINT to);
     // A key pressed and released with the modifiers held (VK_MENU, VK_CONTROL, VK_SHIFT).
@@ -22,7 +25,8 @@ public:
     static void Type(const std::string& text);
 
 private:
-    static void Button(DWORD flags);
+    // A button pressed or released (flags) at the point.
+    static void Button(POINT point, DWORD flags);
 };
 
 // The centre of a rectangle.

@@ -1,8 +1,11 @@
 // The viewer as a person uses it: Lumidoc.exe started as a program of its own and driven only
 // through the system's input queue (the pointer moved in steps, clicks, keys), never by messages
 // to its windows; what it does is read from outside (captions, window rectangles, the tree and
-// lists across processes, the registry after exit). Each scenario of the table starts the viewer
-// with no saved state and saves a screenshot.
+// lists across processes, pictures of the screen, the registry after exit). Each scenario of the
+// table starts the viewer with no saved state, finds it in front by itself and saves a screenshot.
+// Nothing a person does is done twice to get past a failure: each step waits (bounded, generously
+// for the 32-bit build under emulation) on what the viewer shows, and a scenario that fails says
+// what it waited for and what it saw, and saves a screenshot of the whole screen.
 #include "ViewerHand.h"
 #include "ViewerProcess.h"
 
@@ -32,15 +35,20 @@ constexpr int kSearchEditId = 1045;
 constexpr int kSearchListId = 1046;
 constexpr int kSearchBoxId = 109;
 constexpr int kLeftDockBarId = 59420;
-// The fixture module copied beside the viewer, and what it shows.
+// The fixture modules copied beside the viewer, and what they show: A has every export; B has
+// only its title and its pages (no contents, no index); C has no title and is never offered.
 constexpr char kFixtureFile[] = "HvDocA.dll";
 constexpr char kFixtureTitle[] = "Fixture Guide A";
 constexpr char kFixtureFirstCaption[] = "Alpha topic - Lumidoc";
+constexpr char kFixtureBFile[] = "HvDocB.dll";
+constexpr char kFixtureBTitle[] = "Fixture Guide B";
+constexpr char kUntitledFixtureFile[] = "HvDocC.dll";
+constexpr char kNoContentsMessage[] = "Could not find dll";
 // The tabs of the content bar, left to right.
 enum Tab { kContentsTab, kIndexTab, kSearchTab, kTabCount };
 
 // Bounded waits: long enough for the 32-bit build under emulation, short enough to fail.
-constexpr DWORD kHandWaitLimitMs = 60000;
+constexpr DWORD kHandWaitLimitMs = 90000;
 constexpr DWORD kHandPollMs = 30;
 
 template <class Condition>
@@ -71,8 +79,31 @@ int DifferentPixels(const Canvas& a, const Canvas& b)
     return count;
 }
 
-// The screen under the viewer's visible windows, saved as a screenshot once the picture holds
-// still (a look change repaints everything a while after its command).
+// The screen in the area once the picture holds still (a look change or a new page repaints a
+// while after its command); bounded: a picture that never settles is taken as it last was.
+std::unique_ptr<Canvas> StillPicture(const RECT& area)
+{
+    const int width = std::max<int>(area.right - area.left, 1);
+    const int height = std::max<int>(area.bottom - area.top, 1);
+    std::unique_ptr<Canvas> shot(new Canvas(width, height));
+    Canvas previous(width, height);
+    shot->CopyFromScreen({area.left, area.top});
+    constexpr int kStillFrames = 3;
+    // A blinking caret does not count as movement.
+    constexpr int kCaretPixels = 64;
+    constexpr DWORD kFrameMs = 150;
+    int still = 0;
+    WaitUntil([&] {
+        ::BitBlt(previous.Handle(), 0, 0, width, height, shot->Handle(), 0, 0, SRCCOPY);
+        ::Sleep(kFrameMs);
+        shot->CopyFromScreen({area.left, area.top});
+        still = DifferentPixels(*shot, previous) <= kCaretPixels ? still + 1 : 0;
+        return still >= kStillFrames;
+    });
+    return shot;
+}
+
+// The screen under the viewer's visible windows, saved as a screenshot once it holds still.
 void SaveScreenshot(const ViewerProcess& viewer, const char* name)
 {
     RECT area {};
@@ -84,24 +115,28 @@ void SaveScreenshot(const ViewerProcess& viewer, const char* name)
     area.top = std::max<LONG>(area.top, 0);
     if (::IsRectEmpty(&area))
         return;
-    const int width = area.right - area.left;
-    const int height = area.bottom - area.top;
-    Canvas shot(width, height);
-    Canvas previous(width, height);
-    shot.CopyFromScreen({area.left, area.top});
-    constexpr int kStillFrames = 3;
-    // A blinking caret does not count as movement.
-    constexpr int kCaretPixels = 64;
-    constexpr DWORD kFrameMs = 150;
-    int still = 0;
-    WaitUntil([&] {
-        ::BitBlt(previous.Handle(), 0, 0, width, height, shot.Handle(), 0, 0, SRCCOPY);
-        ::Sleep(kFrameMs);
-        shot.CopyFromScreen({area.left, area.top});
-        still = DifferentPixels(shot, previous) <= kCaretPixels ? still + 1 : 0;
-        return still >= kStillFrames;
-    });
-    EXPECT_TRUE(shot.WritePng(ScreenshotPath(name))) << name;
+    EXPECT_TRUE(StillPicture(area)->WritePng(ScreenshotPath(name))) << name;
+}
+
+// A window as a person would name it: its text and class, and whose it is.
+std::string Describe(HWND window)
+{
+    if (window == nullptr)
+        return "no window";
+    char name[64] = {};
+    ::GetClassNameA(window, name, sizeof name);
+    DWORD process = 0;
+    ::GetWindowThreadProcessId(window, &process);
+    return "\"" + WindowText(window) + "\" (class " + name + ", process " + std::to_string(process) + ")";
+}
+
+// The window that has the keyboard in the thread of the window, read from outside.
+HWND FocusOf(HWND window)
+{
+    GUITHREADINFO info {};
+    info.cbSize = sizeof info;
+    const DWORD thread = ::GetWindowThreadProcessId(window, nullptr);
+    return thread != 0 && ::GetGUIThreadInfo(thread, &info) ? info.hwndFocus : nullptr;
 }
 
 // ---- Reading the viewer's windows from outside ----
@@ -190,6 +225,18 @@ int SettledTextBandHeight(HWND view)
     return last;
 }
 
+// The viewer's windows a person would count: tooltips come and go with the pointer.
+size_t ShownWindows(const ViewerProcess& viewer)
+{
+    size_t count = 0;
+    for (HWND window : viewer.Windows()) {
+        char name[64] = {};
+        ::GetClassNameA(window, name, sizeof name);
+        count += std::strcmp(name, TOOLTIPS_CLASSA) != 0 ? 1 : 0;
+    }
+    return count;
+}
+
 // ---- A session: the viewer started and in front ----
 
 struct Session {
@@ -215,11 +262,23 @@ struct Session {
             }
             return frame != nullptr;
         });
-        if (frame == nullptr || !viewer->WaitForText(frame, kStartTitle))
+        if (frame == nullptr) {
+            ADD_FAILURE() << "the viewer showed no main window";
             return false;
-        ::SetForegroundWindow(frame);
+        }
+        if (!viewer->WaitForText(frame, kStartTitle)) {
+            ADD_FAILURE() << "waited for the start page's title, the caption reads " << Describe(frame);
+            return false;
+        }
+        // Started by a person, the viewer comes to the front with the keyboard by itself: no one
+        // else brings it there.
+        if (!WaitUntil([&] { return InFront(); })) {
+            ADD_FAILURE() << "the viewer did not come to the front by itself; in front: "
+                          << Describe(::GetForegroundWindow());
+            return false;
+        }
         // The first click waits until the start-up's layout is done and the viewer takes input.
-        return WaitUntil([&] { return InFront(); }) && viewer->WaitForIdle();
+        return viewer->WaitForIdle();
     }
     // The frame, or a window it owns (a floating bar), has the keyboard.
     bool InFront() const
@@ -321,6 +380,31 @@ std::vector<std::string> TreeTexts(HWND tree)
     return texts;
 }
 
+// The Standard toolbar, and points on its buttons: the default look lays them out from the left
+// in a fixed order (Back with its list, Forward with its list, Refresh, the search box, ...).
+HWND StandardToolbarOf(const Session& s)
+{
+    constexpr int kStandardToolbarId = 59392;
+    return s.Find(kStandardToolbarId);
+}
+
+POINT ToolbarPoint(const Session& s, int fromLeft)
+{
+    const RECT rect = WindowRect(StandardToolbarOf(s));
+    return {rect.left + fromLeft, (rect.top + rect.bottom) / 2};
+}
+
+constexpr int kBackButton = 40;
+constexpr int kForwardButton = 120;
+constexpr int kToggleContentBarButton = 515;
+
+// The menu bar: the toolbar window that holds the frame's menus.
+HWND MenuBarOf(const Session& s)
+{
+    constexpr int kMenuBarId = 59398;
+    return s.Find(kMenuBarId);
+}
+
 // ---- Scenarios ----
 
 void ContentsRowOpensItsPage(Session& s)
@@ -331,8 +415,14 @@ void ContentsRowOpensItsPage(Session& s)
     std::string title;
     POINT row {};
     ASSERT_TRUE(ContentsRow(s.Find(kContentsTreeId), title, row));
+    // Shift+F1 means nothing to the viewer, which has no help of its own to point at: the click
+    // after it opens the row, and the viewer stays in front.
+    ViewerHand::Key(VK_F1, {VK_SHIFT});
     ViewerHand::Click(row);
-    EXPECT_TRUE(s.viewer->WaitForText(s.frame, title + " - Lumidoc")) << WindowText(s.frame);
+    EXPECT_TRUE(s.viewer->WaitForText(s.frame, title + " - Lumidoc"))
+        << "after Shift+F1, waited for a click on the row to open \"" << title << "\"; the caption reads "
+        << WindowText(s.frame);
+    EXPECT_TRUE(s.InFront()) << "in front: " << Describe(::GetForegroundWindow());
     EXPECT_TRUE(SameRect(WindowRect(bar), barBefore)) << "the content bar moved";
     EXPECT_EQ(::GetDlgCtrlID(::GetParent(bar)), kLeftDockBarId);
 }
@@ -345,8 +435,9 @@ void IndexFindsATitleByItsStart(Session& s)
     ViewerHand::Click(TabPoint(s, kIndexTab));
     ASSERT_TRUE(WaitUntil([&] { return ::IsWindowVisible(list) != FALSE; })) << "the Index tab did not open";
     EXPECT_TRUE(SameRect(WindowRect(s.ContentBar()), barBefore)) << "the content bar moved";
-    ViewerHand::Click(CentreOf(WindowRect(s.Find(kIndexEditId))));
-    // The start of a title selects its entry; Enter shows nothing, a click on the entry does.
+    const HWND edit = s.Find(kIndexEditId);
+    ViewerHand::Click(CentreOf(WindowRect(edit)));
+    // The start of a title selects its entry without opening it; Enter shows nothing either.
     ViewerHand::Type("using b");
     const std::string wanted = "Using Barcode Helper";
     int selected = -1;
@@ -356,16 +447,31 @@ void IndexFindsATitleByItsStart(Session& s)
     })) << "typing selected "
         << (selected >= 0 ? ListText(list, selected) : "nothing");
     ViewerHand::Key(VK_RETURN);
+    // The letter typed after Enter shows that the viewer took Enter: it comes after it.
+    ViewerHand::Type("a");
+    EXPECT_TRUE(WaitUntil([&] { return WindowText(edit) == "using ba"; }))
+        << "waited for the letter after Enter, the box reads \"" << WindowText(edit) << "\"";
+    EXPECT_EQ(WindowText(s.frame), kStartCaption) << "Enter in the Index opened a page";
+    EXPECT_EQ(ShownWindows(*s.viewer), 1u) << "Enter in the Index opened a window";
+    ViewerHand::Key(VK_BACK);
+    EXPECT_TRUE(WaitUntil([&] { return WindowText(edit) == "using b"; })) << WindowText(edit);
     ASSERT_GE(selected, 0);
     ViewerHand::Click(ListItemPoint(list, selected));
     EXPECT_TRUE(s.viewer->WaitForText(s.frame, wanted + " - Lumidoc")) << WindowText(s.frame);
-    // A double-click on another entry opens it as well.
+
+    // A double-click on another entry opens it, once: Back goes to the page before it.
     const int top = static_cast<int>(::SendMessageA(list, LB_GETTOPINDEX, 0, 0));
     const std::string entry = ListText(list, top);
     ASSERT_FALSE(entry.empty());
     ASSERT_NE(entry, wanted);
     ViewerHand::DoubleClick(ListItemPoint(list, top));
-    EXPECT_TRUE(s.viewer->WaitForText(s.frame, entry + " - Lumidoc")) << entry << " / " << WindowText(s.frame);
+    EXPECT_TRUE(s.viewer->WaitForText(s.frame, entry + " - Lumidoc"))
+        << "waited for the double-click to open \"" << entry << "\"; the caption reads " << WindowText(s.frame);
+    EXPECT_TRUE(WaitUntil([&] { return WindowText(edit) == entry; }))
+        << "the double-clicked entry is not in the box, which reads \"" << WindowText(edit) << "\"";
+    ViewerHand::Click(ToolbarPoint(s, kBackButton));
+    EXPECT_TRUE(s.viewer->WaitForText(s.frame, wanted + " - Lumidoc"))
+        << "Back after the double-click: waited for \"" << wanted << "\", the caption reads " << WindowText(s.frame);
 }
 
 void SearchFindsAWordAndOpensTheResult(Session& s)
@@ -407,18 +513,10 @@ void KeyboardMenusMoveWrapAndClose(Session& s)
     const HWND view = s.WaitForPopup([&](LONG left) { return left > fileLeft; });
     ASSERT_NE(view, nullptr) << "Right did not move to View";
     const LONG viewLeft = WindowRect(view).left;
-    // View's first item is a sub-menu, which its hot item opens after the menu delay: let that
-    // settle, so that the state Right meets is known. Right on a closed sub-menu opens it first.
-    UINT menuDelayMs = 400;
-    ::SystemParametersInfoA(SPI_GETMENUSHOWDELAY, 0, &menuDelayMs, 0);
-    constexpr DWORD kSettleMs = 10000;  // generous for emulation; ends as soon as the sub-menu is up
-    const DWORD settleStart = ::GetTickCount();
-    while (MenuPopups(*s.viewer, s.frame).size() < 2 && ::GetTickCount() - settleStart < kSettleMs + 4 * menuDelayMs)
-        ::Sleep(kHandPollMs);
-    if (MenuPopups(*s.viewer, s.frame).size() < 2) {
-        ViewerHand::Key(VK_RIGHT);
-        ASSERT_TRUE(s.WaitForPopups(2)) << "Right did not open View's first sub-menu";
-    }
+    // View's first item is a sub-menu, which its hot item opens by itself after the menu delay;
+    // Right then goes on to the next title.
+    ASSERT_TRUE(s.WaitForPopups(2)) << "waited for View's first sub-menu to open by itself; open: "
+                                    << MenuPopups(*s.viewer, s.frame).size() << " menus";
     ViewerHand::Key(VK_RIGHT);
     const HWND help = s.WaitForPopup([&](LONG left) { return left > viewLeft; });
     ASSERT_NE(help, nullptr) << "Right did not move to Help";
@@ -428,18 +526,36 @@ void KeyboardMenusMoveWrapAndClose(Session& s)
     ViewerHand::Key(VK_LEFT);
     EXPECT_NE(s.WaitForPopup([&](LONG left) { return left == helpLeft; }), nullptr) << "Left did not wrap to Help";
     SaveScreenshot(*s.viewer, "hand_keyboard_help_menu.png");
-    // Escape closes the menu, and a second one leaves the menu bar.
+    // Escape closes the menu and leaves the keys with the menu bar; a second one gives them back
+    // to the page.
+    const HWND menuBar = MenuBarOf(s);
     ViewerHand::Key(VK_ESCAPE);
     EXPECT_TRUE(s.WaitForPopups(0)) << "Escape left the menu open";
+    EXPECT_TRUE(WaitUntil([&] { return FocusOf(s.frame) == menuBar; }))
+        << "after the first Escape the keys went to " << Describe(FocusOf(s.frame));
     ViewerHand::Key(VK_ESCAPE);
+    EXPECT_TRUE(WaitUntil([&] {
+        const HWND focus = FocusOf(s.frame);
+        return focus != nullptr && focus != menuBar && (focus == s.frame || ::IsChild(s.frame, focus));
+    })) << "after the second Escape the keys are with "
+        << Describe(FocusOf(s.frame));
+    EXPECT_EQ(MenuPopups(*s.viewer, s.frame).size(), 0u) << "the second Escape opened a menu";
 
-    // F10 puts the menu bar in front of the keys: Down opens File.
-    ViewerHand::Key(VK_F10);
-    ViewerHand::Key(VK_DOWN);
-    EXPECT_NE(s.WaitForPopup([&](LONG left) { return left == fileLeft; }), nullptr) << "F10, Down opened no File";
-    ViewerHand::Key(VK_ESCAPE);
-    EXPECT_TRUE(s.WaitForPopups(0));
-    ViewerHand::Key(VK_ESCAPE);
+    // F10, and Alt pressed and released alone, each put the menu bar in front of the keys: Down
+    // opens File.
+    for (WORD key : {WORD(VK_F10), WORD(VK_MENU)}) {
+        SCOPED_TRACE(key == VK_F10 ? "F10" : "Alt alone");
+        ViewerHand::Key(key);
+        EXPECT_TRUE(WaitUntil([&] { return FocusOf(s.frame) == menuBar; }))
+            << "waited for the menu bar to take the keys; they went to " << Describe(FocusOf(s.frame));
+        ViewerHand::Key(VK_DOWN);
+        EXPECT_NE(s.WaitForPopup([&](LONG left) { return left == fileLeft; }), nullptr)
+            << "Down opened no File; open: " << MenuPopups(*s.viewer, s.frame).size() << " menus";
+        ViewerHand::Key(VK_ESCAPE);
+        EXPECT_TRUE(s.WaitForPopups(0));
+        ViewerHand::Key(VK_ESCAPE);
+        EXPECT_TRUE(WaitUntil([&] { return FocusOf(s.frame) != menuBar; })) << "the menu bar kept the keys";
+    }
 
     // Alt+H, Down, Return: About; the item's mnemonic does the same.
     ViewerHand::Key('H', {VK_MENU});
@@ -460,76 +576,142 @@ void KeyboardMenusMoveWrapAndClose(Session& s)
     ViewerHand::Key(VK_ESCAPE);
     EXPECT_TRUE(s.viewer->WaitForGone(about));
     ASSERT_TRUE(WaitUntil([&] { return s.InFront(); }));
+}
 
-    // The accelerator F5 refreshes the page in place.
+// The page as it is shown, once it holds still.
+std::unique_ptr<Canvas> PagePicture(const Session& s)
+{
+    const HWND view = s.Find(kViewPaneId);
+    RECT rect {};
+    ::GetClientRect(view, &rect);
+    ::MapWindowPoints(view, nullptr, reinterpret_cast<POINT*>(&rect), 2);
+    return StillPicture(rect);
+}
+
+void RefreshByKeyboardKeepsThePage(Session& s)
+{
+    // A page opened from the contents, scrolled down by the wheel.
+    std::string title;
+    POINT row {};
+    ASSERT_TRUE(ContentsRow(s.Find(kContentsTreeId), title, row));
+    ViewerHand::Click(row);
+    ASSERT_TRUE(s.viewer->WaitForText(s.frame, title + " - Lumidoc")) << WindowText(s.frame);
+    const std::unique_ptr<Canvas> top = PagePicture(s);
+    ViewerHand::Wheel(CentreOf(WindowRect(s.Find(kViewPaneId))), -2);
+    std::unique_ptr<Canvas> before;
+    EXPECT_TRUE(WaitUntil([&] {
+        before = PagePicture(s);
+        return DifferentPixels(*before, *top) > 0;
+    })) << "the wheel did not scroll the page";
+
+    // F5 reads the page again where it is: the same page, scrolled as it was, no step in the
+    // history, no window. The Index tab clicked after it shows that the viewer took F5.
     ViewerHand::Key(VK_F5);
-    EXPECT_TRUE(s.viewer->WaitForText(s.frame, kStartTitle));
-    EXPECT_EQ(s.viewer->Windows().size(), 1u) << "a window besides the frame";
-}
-
-// The menu bar: the toolbar window that holds the frame's menus.
-HWND MenuBarOf(const Session& s)
-{
-    constexpr int kMenuBarId = 59398;
-    return s.Find(kMenuBarId);
-}
-
-// Slides the pointer right along the menu bar's titles from x, as a hand does with a menu open,
-// until the open menu becomes one whose left edge lies right of left; that menu, or null. Each
-// step waits a moment for the menu to follow, so that a slow program is not overtaken.
-HWND SlideToNextMenu(Session& s, LONG x, LONG left)
-{
-    const RECT bar = WindowRect(MenuBarOf(s));
-    const LONG middle = (bar.top + bar.bottom) / 2;
-    constexpr LONG kStep = 8;
-    constexpr LONG kTitlesWidth = 260;
-    // Long enough for a loaded emulator to follow the pointer before it moves on to the next
-    // title, which would otherwise open in place of the one sought.
-    constexpr DWORD kFollowMs = 2000;
-    for (; x < bar.left + kTitlesWidth; x += kStep) {
-        ViewerHand::MoveTo({x, middle});
-        HWND next = nullptr;
-        const DWORD start = ::GetTickCount();
-        while (next == nullptr && ::GetTickCount() - start < kFollowMs) {
-            const std::vector<HWND> popups = MenuPopups(*s.viewer, s.frame);
-            if (popups.size() == 1 && WindowRect(popups[0]).left > left)
-                next = popups[0];
-            else
-                ::Sleep(kHandPollMs);
-        }
-        if (next != nullptr)
-            return next;
+    const HWND list = s.Find(kIndexListId);
+    ViewerHand::Click(TabPoint(s, kIndexTab));
+    ASSERT_TRUE(WaitUntil([&] { return ::IsWindowVisible(list) != FALSE; })) << "the Index tab did not open";
+    const std::unique_ptr<Canvas> after = PagePicture(s);
+    const int changed = DifferentPixels(*after, *before);
+    EXPECT_EQ(changed, 0) << "after F5 the page shows something else: hand_refresh_changed_page.png";
+    if (changed != 0) {
+        EXPECT_TRUE(after->WritePng(ScreenshotPath("hand_refresh_changed_page.png")));
     }
-    return nullptr;
+    EXPECT_EQ(WindowText(s.frame), title + " - Lumidoc");
+    EXPECT_EQ(ShownWindows(*s.viewer), 1u) << "a window besides the frame";
+    ViewerHand::Click(ToolbarPoint(s, kBackButton));
+    EXPECT_TRUE(s.viewer->WaitForText(s.frame, kStartCaption))
+        << "Back after F5: waited for the start page, the caption reads " << WindowText(s.frame);
 }
 
-// The File title's distance from the menu bar's left edge.
-constexpr int kFileTitle = 24;
+// The menu bar's titles (File, View, Help) on the screen: the runs of dark ink along the bar,
+// read from a picture of it taken once the pointer rests on the page, so that no title is lit.
+struct MenuTitles {
+    std::vector<RECT> titles;
+    POINT Centre(size_t index) const { return index < titles.size() ? CentreOf(titles[index]) : POINT {}; }
+};
+
+MenuTitles ReadMenuTitles(const Session& s)
+{
+    ViewerHand::MoveTo(CentreOf(WindowRect(s.Find(kViewPaneId))));
+    const RECT bar = WindowRect(MenuBarOf(s));
+    const std::unique_ptr<Canvas> picture = StillPicture(bar);
+    auto columnHasInk = [&](int x) {
+        for (int y = 3; y < picture->Height() - 3; ++y) {
+            const COLORREF colour = picture->Pixel(x, y);
+            if (GetRValue(colour) < 96 && GetGValue(colour) < 96 && GetBValue(colour) < 96)
+                return true;
+        }
+        return false;
+    };
+    // Letters of one title lie a few pixels apart, titles farther; a gripper's dots make no title.
+    constexpr int kLetterGap = 5;
+    constexpr int kNarrowestTitle = 8;
+    MenuTitles found;
+    int x = 0;
+    while (x < picture->Width()) {
+        while (x < picture->Width() && !columnHasInk(x))
+            ++x;
+        const int left = x;
+        int gap = 0;
+        for (; x < picture->Width() && gap <= kLetterGap; ++x)
+            gap = columnHasInk(x) ? 0 : gap + 1;
+        const int right = x - gap;
+        if (right - left >= kNarrowestTitle)
+            found.titles.push_back({bar.left + left, bar.top, bar.left + right, bar.bottom});
+    }
+    return found;
+}
+
+constexpr size_t kFileTitle = 0;
+constexpr size_t kViewTitle = 1;
+constexpr size_t kHelpTitle = 2;
+
+std::string DescribeTitles(const MenuTitles& found)
+{
+    std::string text = std::to_string(found.titles.size()) + " titles at x";
+    for (const RECT& title : found.titles)
+        text += " " + std::to_string(title.left) + "-" + std::to_string(title.right);
+    return text;
+}
+
+// With a menu open, moves the pointer onto another title as a hand does and waits until that
+// title's menu is the one open, its left edge right of left; that menu, or null. The pointer
+// stops on the title, so a program that follows late still ends on it.
+HWND MoveToMenu(Session& s, const MenuTitles& found, size_t title, LONG left)
+{
+    ViewerHand::MoveTo(found.Centre(title));
+    HWND next = nullptr;
+    WaitUntil([&] {
+        const std::vector<HWND> popups = MenuPopups(*s.viewer, s.frame);
+        next = popups.size() == 1 && WindowRect(popups[0]).left > left ? popups[0] : nullptr;
+        return next != nullptr;
+    });
+    EXPECT_NE(next, nullptr) << "the pointer rests on title " << title << " (" << DescribeTitles(found)
+                             << "), waited for its menu; open: " << MenuPopups(*s.viewer, s.frame).size() << " menus";
+    return next;
+}
 
 // Clicks File on the menu bar; the File popup once it is open, or null.
-HWND OpenFileMenuByMouse(Session& s)
+HWND OpenFileMenuByMouse(Session& s, MenuTitles& found)
 {
-    const RECT bar = WindowRect(MenuBarOf(s));
-    ViewerHand::Click({bar.left + kFileTitle, (bar.top + bar.bottom) / 2});
-    return s.WaitForPopup([](LONG) { return true; });
+    found = ReadMenuTitles(s);
+    if (found.titles.size() < 3) {
+        ADD_FAILURE() << "the menu bar shows " << DescribeTitles(found) << ", not File, View and Help";
+        return nullptr;
+    }
+    ViewerHand::Click(found.Centre(kFileTitle));
+    const HWND file = s.WaitForPopup([](LONG) { return true; });
+    EXPECT_NE(file, nullptr) << "a click on File: waited for its menu; open: " << MenuPopups(*s.viewer, s.frame).size()
+                             << " menus";
+    return file;
 }
 
-// Clicks File on the menu bar and slides right until View's menu opens; the View popup.
+// Clicks File on the menu bar and moves on to View's title; the View popup.
 HWND OpenViewMenuByMouse(Session& s)
 {
-    // A loaded emulator can fall behind the pointer and let it pass the title: as a user would,
-    // close what opened and try again.
-    constexpr int kAttempts = 3;
-    for (int attempt = 0; attempt < kAttempts; ++attempt) {
-        if (const HWND file = OpenFileMenuByMouse(s)) {
-            if (const HWND view = SlideToNextMenu(s, WindowRect(MenuBarOf(s)).left + kFileTitle, WindowRect(file).left))
-                return view;
-        }
-        ViewerHand::Key(VK_ESCAPE);
-        ViewerHand::Key(VK_ESCAPE);
-        s.WaitForPopups(0);
-    }
-    return nullptr;
+    MenuTitles found;
+    const HWND file = OpenFileMenuByMouse(s, found);
+    return file != nullptr ? MoveToMenu(s, found, kViewTitle, WindowRect(file).left) : nullptr;
 }
 
 // Rests on the View menu's item at y until its sub-menu opens; the sub-menu, or null.
@@ -571,27 +753,54 @@ LONG LookRowY(HWND view)
     return ItemsRect(view).bottom - 8;
 }
 
+// The menu bar and the Standard toolbar as drawn, once they hold still, with the pointer on the
+// page so that no title or button is lit.
+std::unique_ptr<Canvas> BarsPicture(const Session& s)
+{
+    ViewerHand::MoveTo(CentreOf(WindowRect(s.Find(kViewPaneId))));
+    RECT bars = WindowRect(MenuBarOf(s));
+    const RECT toolbar = WindowRect(StandardToolbarOf(s));
+    ::UnionRect(&bars, &bars, &toolbar);
+    return StillPicture(bars);
+}
+
 void EachLookByMouseIsDrawnAndStored(Session& s)
 {
-    for (int look = 0; look < kLookCount; ++look) {
-        SCOPED_TRACE(look);
-        if (look > 0) {
-            ASSERT_TRUE(s.Restart());
-        }
+    // Every look from View > Application Look, each other than the one before it (the viewer
+    // starts in Office 2003), the last one not the one it starts in.
+    constexpr int kOrder[] = {0, 1, 3, 2};
+    // A new look repaints the bars' backgrounds, far more than a lit title or button would.
+    constexpr int kLeastChange = 2000;
+    std::unique_ptr<Canvas> before = BarsPicture(s);
+    for (int look : kOrder) {
+        SCOPED_TRACE("look " + std::to_string(look));
         const HWND view = OpenViewMenuByMouse(s);
         ASSERT_NE(view, nullptr) << "View did not open";
         const HWND looks = OpenSubMenu(s, view, LookRowY(view));
         ASSERT_NE(looks, nullptr) << "Application Look did not open";
         ChooseInSubMenu(looks, look, kLookCount);
         EXPECT_TRUE(s.WaitForPopups(0)) << "the menus stayed open";
+        std::unique_ptr<Canvas> now;
+        int changed = 0;
+        EXPECT_TRUE(WaitUntil([&] {
+            now = BarsPicture(s);
+            changed = DifferentPixels(*now, *before);
+            return changed >= kLeastChange;
+        })) << "waited for the bars to be drawn in the new look; "
+            << changed << " pixels changed";
         const std::string name = "hand_look_" + std::to_string(look) + ".png";
         SaveScreenshot(*s.viewer, name.c_str());
-        ASSERT_TRUE(s.CloseByHand());
-        DWORD stored = 0;
-        EXPECT_TRUE(ReadAppLook(stored));
-        EXPECT_EQ(stored, kLooks[look]);
-        ForgetViewerState();
+        if (changed < kLeastChange) {
+            const std::string bars = "hand_look_" + std::to_string(look) + "_bars.png";
+            EXPECT_TRUE(now->WritePng(ScreenshotPath(bars.c_str())));
+        }
+        before = std::move(now);
     }
+    // The last look is stored for the next start.
+    ASSERT_TRUE(s.CloseByHand());
+    DWORD stored = 0;
+    EXPECT_TRUE(ReadAppLook(stored));
+    EXPECT_EQ(stored, kLooks[kOrder[kLookCount - 1]]);
 }
 
 void TextSizeByMouseChangesThePage(Session& s)
@@ -658,11 +867,12 @@ void ToolbarsMenuHidesAndShowsTheCaptionBar(Session& s)
 // File > Load Documentation by mouse; the dialog, or null.
 HWND OpenLoadDocumentationByMouse(Session& s)
 {
-    const HWND file = OpenFileMenuByMouse(s);
+    MenuTitles found;
+    const HWND file = OpenFileMenuByMouse(s, found);
     if (file == nullptr)
         return nullptr;
     // Down from the title first, then across: a diagonal would pass over View's title.
-    ViewerHand::MoveTo({WindowRect(MenuBarOf(s)).left + kFileTitle, FirstItemPoint(file).y});
+    ViewerHand::MoveTo({found.Centre(kFileTitle).x, FirstItemPoint(file).y});
     ViewerHand::Click(FirstItemPoint(file));
     return s.viewer->WaitForDialog(kLoadDocCaption);
 }
@@ -745,13 +955,88 @@ void LoadDocumentationPicksAFixtureModule(Session& s)
     EXPECT_FALSE(SharesAny(entries, ownIndex, shared)) << shared;
 }
 
+// The message box the viewer shows without one of the module's exports: a dialog of the viewer
+// with an empty caption, holding the text.
+HWND WaitForMessageBox(const Session& s, const char* text)
+{
+    HWND found = nullptr;
+    WaitUntil([&] {
+        for (HWND window : s.viewer->Windows()) {
+            if (window != s.frame && WindowText(window).empty() && FindDescendant(window, IDOK) != nullptr) {
+                for (HWND child = ::GetWindow(window, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
+                    if (WindowText(child) == text)
+                        found = window;
+                }
+            }
+        }
+        return found != nullptr;
+    });
+    return found;
+}
+
+void LoadDocumentationOfAModuleWithoutContents(Session& s)
+{
+    const HWND tree = s.Find(kContentsTreeId);
+    const HWND index = s.Find(kIndexListId);
+    ASSERT_NE(tree, nullptr);
+    ASSERT_NE(index, nullptr);
+    const std::vector<std::string> ownTree = TreeTexts(tree);
+    const std::vector<std::string> ownIndex = ListBoxTexts(index);
+
+    const HWND dialog = OpenLoadDocumentationByMouse(s);
+    ASSERT_NE(dialog, nullptr) << "Load Documentation did not open";
+    const HWND list = ::GetDlgItem(dialog, kDocListId);
+    ASSERT_NE(list, nullptr);
+    // A module without a title is not offered; the one without contents is.
+    const int count = static_cast<int>(::SendMessageA(list, LVM_GETITEMCOUNT, 0, 0));
+    int item = -1;
+    for (int i = 0; i < count; ++i) {
+        const std::string file = ListViewText(list, i, kDocFileColumn);
+        EXPECT_NE(file, kUntitledFixtureFile) << "a module without a title is offered";
+        if (file == kFixtureBFile)
+            item = i;
+    }
+    ASSERT_GE(item, 0) << kFixtureBFile << " is not offered";
+    EXPECT_EQ(ListViewText(list, item, 0), kFixtureBTitle);
+    const RECT label = ListViewLabelRect(list, item);
+    ASSERT_FALSE(::IsRectEmpty(&label));
+    ViewerHand::Click(CentreOf(label));
+    EXPECT_TRUE(WaitUntil([&] {
+        return ::SendMessageA(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED) == item;
+    })) << "the click did not select the module";
+    ViewerHand::Click(CentreOf(WindowRect(::GetDlgItem(dialog, IDOK))));
+    EXPECT_TRUE(s.viewer->WaitForGone(dialog));
+
+    // Without LoadContents the viewer says so, once; the contents and the index stay as they
+    // were, and the module's first page shows.
+    const HWND box = WaitForMessageBox(s, kNoContentsMessage);
+    ASSERT_NE(box, nullptr) << "waited for \"" << kNoContentsMessage << "\"; the viewer shows "
+                            << s.viewer->Windows().size() << " windows, in front " << Describe(::GetForegroundWindow());
+    SaveScreenshot(*s.viewer, "hand_load_no_contents.png");
+    ViewerHand::Click(CentreOf(WindowRect(FindDescendant(box, IDOK))));
+    EXPECT_TRUE(s.viewer->WaitForGone(box));
+    EXPECT_TRUE(s.viewer->WaitForText(s.frame, kFixtureFirstCaption)) << WindowText(s.frame);
+    EXPECT_EQ(ShownWindows(*s.viewer), 1u) << "another window after the message";
+    // Nothing of the documentation shown before stays: its entries would open the new
+    // module's pages under the old titles.
+    std::vector<std::string> entries = TreeTexts(tree);
+    std::string shared;
+    EXPECT_FALSE(SharesAny(entries, ownTree, shared)) << "the contents still hold \"" << shared << "\"";
+    entries = ListBoxTexts(index);
+    EXPECT_TRUE(entries.empty()) << "the index holds " << entries.size() << " entries, the first \""
+                                 << (entries.empty() ? "" : entries[0]) << "\"";
+    EXPECT_TRUE(WaitUntil([&] { return s.InFront(); })) << "in front: " << Describe(::GetForegroundWindow());
+}
+
 void AboutByMouseClosesWithOk(Session& s)
 {
-    const HWND view = OpenViewMenuByMouse(s);
+    MenuTitles found;
+    const HWND file = OpenFileMenuByMouse(s, found);
+    ASSERT_NE(file, nullptr);
+    const HWND view = MoveToMenu(s, found, kViewTitle, WindowRect(file).left);
     ASSERT_NE(view, nullptr);
-    const LONG viewLeft = WindowRect(view).left;
-    const HWND help = SlideToNextMenu(s, viewLeft + 10, viewLeft);
-    ASSERT_NE(help, nullptr) << "Help did not open";
+    const HWND help = MoveToMenu(s, found, kHelpTitle, WindowRect(view).left);
+    ASSERT_NE(help, nullptr);
     constexpr int kHelpItems = 2;
     ViewerHand::Click(ItemPoint(help, 1, kHelpItems));
     const HWND about = s.viewer->WaitForDialog(kAboutCaption);
@@ -833,24 +1118,6 @@ void ContentBarFloatsDocksAndComesBackWhereItWasLeft(Session& s)
     })) << "the floating bar is behind the frame";
     SaveScreenshot(*s.viewer, "hand_bar_restored.png");
 }
-
-// The Standard toolbar, and points on its buttons: the default look lays them out from the left
-// in a fixed order (Back with its list, Forward with its list, Refresh, the search box, ...).
-HWND StandardToolbarOf(const Session& s)
-{
-    constexpr int kStandardToolbarId = 59392;
-    return s.Find(kStandardToolbarId);
-}
-
-POINT ToolbarPoint(const Session& s, int fromLeft)
-{
-    const RECT rect = WindowRect(StandardToolbarOf(s));
-    return {rect.left + fromLeft, (rect.top + rect.bottom) / 2};
-}
-
-constexpr int kBackButton = 40;
-constexpr int kForwardButton = 120;
-constexpr int kToggleContentBarButton = 515;
 
 void ToolbarSearchBoxSearches(Session& s)
 {
@@ -1010,11 +1277,14 @@ const Scenario kScenarios[] = {
     {"Back and Forward", &BackAndForwardByMouse, "hand_back_forward.png"},
     {"the lists beside Back and Forward", &HistoryListsBesideBackAndForward, "hand_history_lists.png"},
     {"menus by keyboard", &KeyboardMenusMoveWrapAndClose, "hand_keyboard_menus.png"},
+    {"F5 on a scrolled page", &RefreshByKeyboardKeepsThePage, "hand_refresh.png"},
     {"looks by mouse", &EachLookByMouseIsDrawnAndStored, nullptr},
     {"text size by mouse", &TextSizeByMouseChangesThePage, nullptr},
     {"View > Toolbars by mouse", &ToolbarsMenuHidesAndShowsTheCaptionBar, "hand_caption_bar_shown.png"},
     {"File > Load Documentation by mouse", &LoadDocumentationCancelledChangesNothing, nullptr},
     {"a fixture module by File > Load Documentation", &LoadDocumentationPicksAFixtureModule, "hand_load_fixture.png"},
+    {"a module without contents by File > Load Documentation", &LoadDocumentationOfAModuleWithoutContents,
+     "hand_load_no_contents_closed.png"},
     {"About by mouse", &AboutByMouseClosesWithOk, "hand_about_closed.png"},
     {"the content bar's close box", &ContentBarCloseBoxAndToggle, "hand_bar_shown_again.png"},
     {"the content bar's edge", &ContentBarEdgeMakesItWider, "hand_bar_wider.png"},
@@ -1027,15 +1297,42 @@ protected:
     void TearDown() override { ForgetViewerState(); }
 };
 
+// What the screen showed when a scenario failed, for its report: the window in front, the
+// viewer's caption and windows, and the menus open. A screenshot of the whole screen is saved.
+std::string DescribeFailure(const Session& s, size_t number)
+{
+    const int width = ::GetSystemMetrics(SM_CXSCREEN);
+    const int height = ::GetSystemMetrics(SM_CYSCREEN);
+    Canvas screen(width, height);
+    screen.CopyFromScreen({0, 0});
+    const std::string name = "hand_failed_" + std::to_string(number) + ".png";
+    screen.WritePng(ScreenshotPath(name.c_str()));
+    std::string seen = "screenshot " + name + "; in front " + Describe(::GetForegroundWindow());
+    if (s.frame != nullptr) {
+        seen += "; the viewer's caption " + Describe(s.frame) + ", its windows:";
+        for (HWND window : s.viewer->Windows())
+            seen += " " + Describe(window);
+        seen += "; menus open: " + std::to_string(MenuPopups(*s.viewer, s.frame).size());
+    }
+    return seen;
+}
+
 TEST_F(ViewerHandTest, EveryScenarioWorksByMouseAndKeyboard)
 {
-    for (const Scenario& scenario : kScenarios) {
+    const ::testing::TestResult* result = ::testing::UnitTest::GetInstance()->current_test_info()->result();
+    for (size_t number = 0; number < sizeof kScenarios / sizeof kScenarios[0]; ++number) {
+        const Scenario& scenario = kScenarios[number];
         SCOPED_TRACE(scenario.name);
         ForgetViewerState();
+        const int partsBefore = result->total_part_count();
         Session session;
         ASSERT_TRUE(session.viewer->Started());
-        ASSERT_TRUE(session.Start()) << "the viewer did not come up in front";
-        scenario.run(session);
+        if (session.Start())
+            scenario.run(session);
+        if (result->total_part_count() > partsBefore) {
+            ADD_FAILURE() << "the scenario \"" << scenario.name << "\" failed; " << DescribeFailure(session, number);
+            continue;
+        }
         if (scenario.screenshot != nullptr)
             SaveScreenshot(*session.viewer, scenario.screenshot);
     }

@@ -325,6 +325,9 @@ void CWTKFrameHelper::OnActivateFrame(UINT nState)
 
 void CWTKFrameHelper::OnDeactivate()
 {
+    // The release of an Alt pressed with a key here may go to the window activated meanwhile:
+    // left set, the flag would swallow the next lone Alt meant for the menu bar.
+    m_bAltKeyUsed = FALSE;
     if (WTKIsCustomizeMode())
         return;
     CWTKPopupMenu* pPopup = CWTKPopupMenu::GetActiveMenu();

@@ -103,14 +103,32 @@ TEST_F(HelpModeTest, EscapeOrARightClickEndsHelpModeWithoutHelp)
     EXPECT_EQ(nullptr, ::GetCapture());
 }
 
-TEST_F(HelpModeTest, ShiftF1EntersHelpModeAndF1AloneDoesNot)
+TEST_F(HelpModeTest, ShiftF1EntersHelpModeOnlyWhereTheAcceleratorsBindIt)
 {
-    PostClick(&m_outer, CPoint(150, 50));
     MSG msg {};
     msg.hwnd = m_pFrame->GetSafeHwnd();
     msg.message = WM_KEYDOWN;
     msg.wParam = VK_F1;
     msg.lParam = 1;
+    // A frame that binds nothing to the key leaves it alone: no help mode swallows the next
+    // click. (Should help mode start all the same, the Escape waiting in the queue ends it.)
+    m_pFrame->PostMessage(WM_KEYDOWN, VK_ESCAPE, 1);
+    {
+        const HeldKey shift(VK_SHIFT);
+        EXPECT_FALSE(m_pFrame->PreTranslateMessage(&msg));
+    }
+    MSG waiting {};
+    EXPECT_TRUE(::PeekMessageA(&waiting, m_pFrame->GetSafeHwnd(), WM_KEYDOWN, WM_KEYDOWN, PM_REMOVE))
+        << "help mode took the key meant for the program";
+    EXPECT_FALSE(m_pFrame->IsInHelpMode());
+    EXPECT_EQ(nullptr, ::GetCapture());
+    EXPECT_TRUE(m_help.Calls().empty());
+
+    // Bound in the frame's accelerators, Shift+F1 is help mode; F1 alone is not.
+    ACCEL bindings[] = {{FVIRTKEY | FSHIFT, VK_F1, ID_CONTEXT_HELP}};
+    m_pFrame->m_hAccelTable = ::CreateAcceleratorTableA(bindings, 1);
+    ASSERT_NE(nullptr, m_pFrame->m_hAccelTable);
+    PostClick(&m_outer, CPoint(150, 50));
     {
         const HeldKey shift(VK_SHIFT);
         EXPECT_TRUE(m_pFrame->PreTranslateMessage(&msg));
@@ -121,6 +139,8 @@ TEST_F(HelpModeTest, ShiftF1EntersHelpModeAndF1AloneDoesNot)
     EXPECT_FALSE(m_pFrame->PreTranslateMessage(&msg)) << "F1 alone is no help mode";
     EXPECT_EQ(1u, m_help.Calls().size());
     PumpPending();
+    ::DestroyAcceleratorTable(m_pFrame->m_hAccelTable);
+    m_pFrame->m_hAccelTable = nullptr;
 }
 
 }  // namespace

@@ -191,16 +191,42 @@ CPoint ButtonCentre(CWTKToolBar* pBar, int nIndex)
     return rect.CenterPoint();
 }
 
-TEST_F(FrameHelpTest, ShiftF1ThenAClickOnAButtonAsksForItsHelp)
+// Replaces the frame's accelerators with its own Ctrl+N and, when asked, Shift+F1 for help mode.
+void BindKeys(CFrameWnd* pFrame, BOOL bContextHelp)
+{
+    ACCEL bindings[] = {{FVIRTKEY | FCONTROL, 'N', ID_FT_NEW}, {FVIRTKEY | FSHIFT, VK_F1, ID_CONTEXT_HELP}};
+    if (pFrame->m_hAccelTable != nullptr)
+        ::DestroyAcceleratorTable(pFrame->m_hAccelTable);
+    pFrame->m_hAccelTable = ::CreateAcceleratorTableA(bindings, bContextHelp ? 2 : 1);
+}
+
+TEST_F(FrameHelpTest, ShiftF1IsHelpModeOnlyInAFrameThatBindsIt)
 {
     CFrameTestFrame* pFrame = CreateTestFrame();
     ASSERT_NE(nullptr, pFrame);
     pFrame->SetActiveWindow();
     RunIdle();
+    MSG msg = MakeMsg(pFrame->GetSafeHwnd(), WM_KEYDOWN, VK_F1, 1);
+    // Unbound, the key leaves the frame as it was: no help mode waits for the next click.
+    // (Should help mode start all the same, the Escape waiting in the queue ends it.)
+    BindKeys(pFrame, FALSE);
+    pFrame->PostMessage(WM_KEYDOWN, VK_ESCAPE, 1);
+    {
+        HeldKey key(VK_SHIFT);
+        EXPECT_FALSE(pFrame->PreTranslateMessage(&msg));
+    }
+    MSG waiting {};
+    EXPECT_TRUE(::PeekMessageA(&waiting, pFrame->GetSafeHwnd(), WM_KEYDOWN, WM_KEYDOWN, PM_REMOVE))
+        << "help mode took the key meant for the program";
+    EXPECT_FALSE(pFrame->IsInHelpMode());
+    EXPECT_EQ(nullptr, ::GetCapture());
+    EXPECT_TRUE(m_help.Calls().empty());
+
+    // Bound, it enters help mode, and a click on a button asks for that button's help.
+    BindKeys(pFrame, TRUE);
     PostHelpClick(pFrame, ButtonCentre(&pFrame->m_wndToolBar1, 1));
     {
         HeldKey key(VK_SHIFT);
-        MSG msg = MakeMsg(pFrame->GetSafeHwnd(), WM_KEYDOWN, VK_F1, 1);
         EXPECT_TRUE(pFrame->PreTranslateMessage(&msg));
     }
     ASSERT_EQ(1u, m_help.Calls().size());

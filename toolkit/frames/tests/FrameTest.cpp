@@ -511,6 +511,120 @@ TEST_F(FrameTest, TheAltReleaseAfterAMnemonicIsTheMenusNotTheSystems)
     CloseTestFrame(pFrame);
 }
 
+// Another program's window: a thread of its own with its own message loop, so that what it
+// receives never passes the frame's filtering. It takes no menu mode of its own.
+class OtherProgramWindow {
+public:
+    OtherProgramWindow()
+    {
+        m_hReady = ::CreateEventA(nullptr, TRUE, FALSE, nullptr);
+        m_hThread = ::CreateThread(nullptr, 0, &OtherProgramWindow::Run, this, 0, &m_dwThreadId);
+        ::WaitForSingleObject(m_hReady, 10000);
+    }
+    ~OtherProgramWindow()
+    {
+        ::PostThreadMessageA(m_dwThreadId, WM_QUIT, 0, 0);
+        ::WaitForSingleObject(m_hThread, 10000);
+        ::CloseHandle(m_hThread);
+        ::CloseHandle(m_hReady);
+    }
+    OtherProgramWindow(const OtherProgramWindow&) = delete;
+    OtherProgramWindow& operator=(const OtherProgramWindow&) = delete;
+    HWND Window() const { return m_hWnd; }
+
+private:
+    static LRESULT CALLBACK Proc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        if (message == WM_SYSCOMMAND && (wParam & 0xFFF0) == SC_KEYMENU)
+            return 0;
+        return ::DefWindowProcA(hWnd, message, wParam, lParam);
+    }
+    static DWORD WINAPI Run(LPVOID pParam)
+    {
+        auto* self = static_cast<OtherProgramWindow*>(pParam);
+        WNDCLASSA wc {};
+        wc.lpfnWndProc = &Proc;
+        wc.hInstance = ::GetModuleHandleA(nullptr);
+        wc.lpszClassName = "WTKFrameTestOtherProgram";
+        ::RegisterClassA(&wc);
+        self->m_hWnd = ::CreateWindowExA(0, wc.lpszClassName, "Other", WS_POPUP | WS_VISIBLE | WS_BORDER, 700, 500, 200,
+                                         120, nullptr, nullptr, wc.hInstance, nullptr);
+        ::SetEvent(self->m_hReady);
+        MSG msg;
+        while (::GetMessageA(&msg, nullptr, 0, 0) > 0) {
+            ::TranslateMessage(&msg);
+            ::DispatchMessageA(&msg);
+        }
+        ::DestroyWindow(self->m_hWnd);
+        return 0;
+    }
+
+    HANDLE m_hReady = nullptr;
+    HANDLE m_hThread = nullptr;
+    DWORD m_dwThreadId = 0;
+    HWND m_hWnd = nullptr;
+};
+
+void SendKeyEvent(WORD wKey, bool bUp)
+{
+    INPUT input {};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = wKey;
+    input.ki.dwFlags = bUp ? KEYEVENTF_KEYUP : 0;
+    ::SendInput(1, &input, sizeof input);
+}
+
+// Runs the frame's messages until the condition holds (bounded); whether it held.
+template <class Condition>
+bool PumpUntil(Condition condition)
+{
+    constexpr DWORD kLimitMs = 20000;
+    const DWORD dwStart = ::GetTickCount();
+    while (!condition()) {
+        if (::GetTickCount() - dwStart > kLimitMs)
+            return false;
+        RunIdle();
+        ::Sleep(10);
+    }
+    RunIdle();
+    return true;
+}
+
+TEST_F(FrameTest, ALoneAltReachesTheMenuBarAfterAnAltReleaseThatWentToAnotherWindow)
+{
+    CFrameTestFrame* pFrame = CreateTestFrame();
+    ASSERT_NE(nullptr, pFrame);
+    const HWND hFrame = pFrame->GetSafeHwnd();
+    OtherProgramWindow other;
+    ASSERT_NE(nullptr, other.Window());
+    pFrame->SetForegroundWindow();
+    pFrame->SetFocus();
+    ASSERT_TRUE(PumpUntil([&] { return ::GetForegroundWindow() == hFrame; }));
+
+    // Alt+F through the input queue opens File; before Alt comes up, another program's window
+    // comes to the front and gets the release.
+    SendKeyEvent(VK_MENU, false);
+    SendKeyEvent('F', false);
+    SendKeyEvent('F', true);
+    ASSERT_TRUE(PumpUntil([] { return CWTKPopupMenu::GetActiveMenu() != nullptr; })) << "Alt+F opened no menu";
+    ::SetForegroundWindow(other.Window());
+    ASSERT_TRUE(PumpUntil([&] { return ::GetForegroundWindow() == other.Window(); }));
+    SendKeyEvent(VK_MENU, true);
+    ASSERT_TRUE(PumpUntil([] { return ::GetAsyncKeyState(VK_MENU) >= 0; }));
+
+    // Back in the frame, Alt alone goes to the menu bar.
+    pFrame->SetForegroundWindow();
+    ASSERT_TRUE(PumpUntil([&] { return ::GetForegroundWindow() == hFrame; }));
+    pFrame->SetFocus();
+    ASSERT_TRUE(PumpUntil([] { return CWTKPopupMenu::GetActiveMenu() == nullptr; }));
+    SendKeyEvent(VK_MENU, false);
+    SendKeyEvent(VK_MENU, true);
+    EXPECT_TRUE(PumpUntil([&] { return ::GetFocus() == pFrame->m_wndMenuBar.GetSafeHwnd(); }))
+        << "the lone Alt did not reach the menu bar; the focus is on " << ::GetFocus();
+    pFrame->SetFocus();
+    CloseTestFrame(pFrame);
+}
+
 TEST_F(FrameTest, HelpKeyIsF1AloneWithoutRepeat)
 {
     MSG msg = MakeMsg(nullptr, WM_KEYDOWN, VK_F1, 1);
