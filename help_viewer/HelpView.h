@@ -32,5 +32,6 @@ protected:
     void OnUpdatePageBack(CCmdUI* pCmdUI);
     void OnUpdatePageForward(CCmdUI* pCmdUI);
     void OnHistoryPick(UINT nID);
+    void OnPaint();
     DECLARE_MESSAGE_MAP()
 };

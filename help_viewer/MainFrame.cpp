@@ -6,6 +6,7 @@
 #include "HelpDoc.h"
 #include "HyperLinkButton.h"
 #include "LoadDocDlg.h"
+#include "StartTrace.h"
 #include "ToolbarText.h"
 #include "ViewerConstants.h"
 #include "command_bars/WTKPopupMenu.h"
@@ -82,9 +83,17 @@ int CMainFrame::OnCreate(LPCREATESTRUCTA lpcs)
     using namespace Lumidoc;
     if (CWTKFrameWnd::OnCreate(lpcs) == -1)
         return -1;
+    CStartTrace::Mark("frame window");
     CWTKToolbarEditBoxButton::SetFlatMode(TRUE);
-    if (!CreateMenuBar() || !CreateToolBar() || !CreateStatusBar())
+    if (!CreateMenuBar())
         return -1;
+    CStartTrace::Mark("menu bar");
+    if (!CreateToolBar())
+        return -1;
+    CStartTrace::Mark("toolbar");
+    if (!CreateStatusBar())
+        return -1;
+    CStartTrace::Mark("status bar");
     if (!m_wndContentBar.Create(kContentBarTitle, this, CSize(kContentBarSize, kContentBarSize), TRUE, kContentBarId,
                                 kContentBarStyle))
         return -1;
@@ -103,6 +112,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCTA lpcs)
     DockControlBar(&m_wndToolBar);
     // The content bar's style names the left side.
     DockControlBar(&m_wndContentBar, FW_IDW_DOCKBAR_LEFT);
+    CStartTrace::Mark("caption bar and docking");
     return 0;
 }
 
