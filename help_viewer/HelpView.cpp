@@ -40,6 +40,9 @@ void CHelpView::OnInitialUpdate()
     CStartTrace::Mark("stored state");
     CHtmlView::OnInitialUpdate();
     ShowTopic(CContentModule::Current().GetStartTopic());
+    // Before the frame first shows: its first paint then shows the page, instead of an empty
+    // view painted once and the page painted in a second round.
+    CompletePendingNavigation();
     CStartTrace::Mark("initial update");
 }
 

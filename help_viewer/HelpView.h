@@ -18,7 +18,7 @@ public:
     // has no page-address export or the topic is not one of its topics.
     BOOL ShowTopic(int nTopic);
 
-    // The first update shows the start topic.
+    // The first update shows the start topic, laid out before the frame first shows.
     void OnInitialUpdate() override;
 
 protected:

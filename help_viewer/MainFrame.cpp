@@ -78,6 +78,27 @@ CMainFrame::LoadDocChooser CMainFrame::SetLoadDocChooser(LoadDocChooser pfnChoos
 
 // ---- Creation ----
 
+BOOL CMainFrame::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd, CCreateContext* pContext)
+{
+    // Every bar docked, every stored size and place applied, would otherwise lay the whole
+    // hidden frame out again, with the content bar's panes resized each time.
+    m_bBuilding = TRUE;
+    const BOOL bLoaded = CWTKFrameWnd::LoadFrame(nIDResource, dwDefaultStyle, pParentWnd, pContext);
+    m_bBuilding = FALSE;
+    if (bLoaded)
+        RecalcLayout();
+    return bLoaded;
+}
+
+void CMainFrame::RecalcLayout(BOOL bNotify)
+{
+    if (m_bBuilding && !IsWindowVisible()) {
+        DelayRecalcLayout(bNotify);
+        return;
+    }
+    CWTKFrameWnd::RecalcLayout(bNotify);
+}
+
 int CMainFrame::OnCreate(LPCREATESTRUCTA lpcs)
 {
     using namespace Lumidoc;
