@@ -5,7 +5,14 @@
 # delay-loaded, in a folder that comes first on the target's library path: "-l<module>", from
 # the target or from any library it links, then takes the module's functions through it, and the
 # module is loaded at the first call into it.
+#
+# 64-bit builds only: the 32-bit delay-load thunks that this toolchain's dlltool makes jump to
+# address zero at the first call (a program calling ShellExecuteA through them crashes), so the
+# 32-bit build keeps its ordinary imports.
 function(glyphora_delay_load target)
+  if(NOT CMAKE_SIZEOF_VOID_P EQUAL 8)
+    return()
+  endif()
   set(dir ${CMAKE_CURRENT_BINARY_DIR}/${target}_delay_imports)
   math(EXPR bits "${CMAKE_SIZEOF_VOID_P} * 8")
   set(outputs)
