@@ -3,10 +3,13 @@
 #include "BenchConstants.h"
 #include "Files.h"
 #include "ResultTable.h"
+#include "StartPhases.h"
 #include "Stopwatch.h"
 
 #include <windows.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -105,18 +108,31 @@ HWND DrawingWindow(HWND topLevel, int childId)
     return search.found;
 }
 
-// Starts the program and returns the seconds until the window (or its child with that id)
-// shows a drawing; 0 when it did not. The program is closed afterwards, untimed.
-double TimeToFirstDrawing(const std::string& program, const std::string& arguments, int childId)
+// Traced starts of the viewer, after the timed ones: the trace costs the start a little.
+constexpr int kTracedRounds = 7;
+constexpr char kTraceFile[] = "viewer-start-trace.txt";
+// The viewer's switch for its start trace (its CStartTrace::kVariable).
+constexpr char kTraceVariable[] = "LUMIDOC_START_TRACE";
+
+struct FirstDrawing {
+    double createdAt = 0;  // performance counter seconds just before the process was created
+    double drawnAt = 0;    // and when its drawing was seen; 0 when it was not
+};
+
+// Starts the program and watches until the window (or its child with that id) shows a drawing.
+// The program is closed afterwards, untimed.
+FirstDrawing WatchFirstDrawing(const std::string& program, const std::string& arguments, int childId)
 {
     std::string commandLine = "\"" + program + "\" " + arguments;
     STARTUPINFOA startup {};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process {};
+    FirstDrawing result;
     const double start = CStopwatch::Now();
+    result.createdAt = start;
     if (!::CreateProcessA(program.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr,
                           ProgramFolder().c_str(), &startup, &process))
-        return 0;
+        return result;
     double drawnAt = 0;
     HWND topLevel = nullptr;
     while (CStopwatch::Now() - start < kStartLimitSeconds) {
@@ -136,7 +152,39 @@ double TimeToFirstDrawing(const std::string& program, const std::string& argumen
         ::TerminateProcess(process.hProcess, 1);
     ::CloseHandle(process.hThread);
     ::CloseHandle(process.hProcess);
-    return drawnAt > 0 ? drawnAt - start : 0;
+    result.drawnAt = drawnAt;
+    return result;
+}
+
+// The seconds from the process's creation until the drawing showed; 0 when it did not.
+double TimeToFirstDrawing(const std::string& program, const std::string& arguments, int childId)
+{
+    const FirstDrawing drawing = WatchFirstDrawing(program, arguments, childId);
+    return drawing.drawnAt > 0 ? drawing.drawnAt - drawing.createdAt : 0;
+}
+
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// Starts of the viewer with its start trace switched on, the phases noted.
+void TraceViewerStarts(CStartPhases& phases)
+{
+    const std::string path = ProgramFile(kTraceFile);
+    ::SetEnvironmentVariableA(kTraceVariable, path.c_str());
+    for (int round = 0; round < kTracedRounds; ++round) {
+        ::DeleteFileA(path.c_str());
+        const FirstDrawing drawing =
+            WatchFirstDrawing(ProgramFile(Bench::kViewerProgram), Bench::kViewerArguments, Bench::kViewerPaneId);
+        if (drawing.drawnAt > 0)
+            phases.Add(ReadFile(path), drawing.createdAt, drawing.drawnAt);
+    }
+    ::SetEnvironmentVariableA(kTraceVariable, nullptr);
+    ::DeleteFileA(path.c_str());
 }
 
 double TimeBare()
@@ -176,4 +224,14 @@ void CViewerStartBench::Run(CResultTable& table)
     table.AddRatio(subject, CResultTable::Duration(stats.MedianSubject()),
                    "bare Win32 window program " + CResultTable::Duration(stats.MedianBaseline()), stats,
                    Bench::kViewerStartGoal);
+
+    CStartPhases phases;
+    TraceViewerStarts(phases);
+    if (phases.Count() == 0) {
+        table.AddValue("the viewer's start phases: no trace", "skipped");
+        return;
+    }
+    table.AddValue("the viewer's start phases, median of " + std::to_string(phases.Count()) + " traced starts",
+                   "takes, ends after creation");
+    phases.AddRows(table);
 }

@@ -8,6 +8,7 @@
 #include "LoadDocDlg.h"
 #include "MainFrame.h"
 #include "Resource.h"
+#include "StartTrace.h"
 #include "ViewerCommandLine.h"
 #include "docview/SingleDocTemplate.h"
 #include "foundation/WTKCleanUp.h"
@@ -22,16 +23,21 @@ BEGIN_MESSAGE_MAP(CHelpApp, CWinApp)
 END_MESSAGE_MAP()
 
 // The toolbars keep their resource items and reconcile saved buttons with them.
-CHelpApp::CHelpApp() : CWinApp(kAppTitle), CWTKWorkspace(TRUE) {}
+CHelpApp::CHelpApp() : CWinApp(kAppTitle), CWTKWorkspace(TRUE)
+{
+    CStartTrace::Mark("static objects constructed");
+}
 
 BOOL CHelpApp::InitInstance()
 {
+    CStartTrace::Mark("framework started");
     SetRegistryKey(kRegistryKey);
     SetRegistryBase(kSettingsSection);
     AddDocTemplate(new CSingleDocTemplate(IDR_MAINFRAME, RUNTIME_CLASS(CHelpDoc), RUNTIME_CLASS(CMainFrame),
                                           RUNTIME_CLASS(CHelpView)));
     if (!LoadStartModule())
         return FALSE;
+    CStartTrace::Mark("content module loaded");
 
     // Whatever else the line holds, this makes the one new document, the frame and the view.
     CHelpCommandLineInfo cmdInfo;
@@ -39,7 +45,9 @@ BOOL CHelpApp::InitInstance()
     if (!ProcessShellCommand(cmdInfo) || m_pMainWnd == nullptr)
         return FALSE;
     m_pMainWnd->ShowWindow(SW_SHOW);
+    CStartTrace::Mark("frame shown");
     m_pMainWnd->UpdateWindow();
+    CStartTrace::Mark("frame painted");
     m_bStarted = TRUE;
     return TRUE;
 }
@@ -102,7 +110,9 @@ void CHelpApp::OnAppLook(UINT nId)
 
 void CHelpApp::LoadCustomState()
 {
+    CStartTrace::Mark("frame created");
     OnAppLook(static_cast<UINT>(GetInt(kAppLookEntry, kDefaultLook)));
+    CStartTrace::Mark("stored look");
 }
 
 void CHelpApp::OnAppAbout()

@@ -3,6 +3,7 @@
 #include "ContentModule.h"
 #include "HelpDoc.h"
 #include "Resource.h"
+#include "StartTrace.h"
 #include "ViewerConstants.h"
 #include "win/CmdUI.h"
 
@@ -16,6 +17,7 @@ BEGIN_MESSAGE_MAP(CHelpView, CHtmlView)
     ON_UPDATE_COMMAND_UI(ID_PAGE_BACK, OnUpdatePageBack)
     ON_UPDATE_COMMAND_UI(ID_PAGE_FORWARD, OnUpdatePageForward)
     ON_COMMAND_RANGE(ID_HISTORY_FIRST, ID_HISTORY_LAST, OnHistoryPick)
+    ON_WM_PAINT()
 END_MESSAGE_MAP()
 
 CHelpDoc* CHelpView::GetHelpDoc() const
@@ -35,8 +37,21 @@ BOOL CHelpView::ShowTopic(int nTopic)
 
 void CHelpView::OnInitialUpdate()
 {
+    CStartTrace::Mark("stored state");
     CHtmlView::OnInitialUpdate();
     ShowTopic(CContentModule::Current().GetStartTopic());
+    // Before the frame first shows: its first paint then shows the page, instead of an empty
+    // view painted once and the page painted in a second round.
+    CompletePendingNavigation();
+    CStartTrace::Mark("initial update");
+}
+
+void CHelpView::OnPaint()
+{
+    CHtmlView::OnPaint();
+    // The start ends with the first page painted, not with the empty view before it.
+    if (!GetLocationName().IsEmpty())
+        CStartTrace::Finish("page painted");
 }
 
 void CHelpView::OnTitleChange(LPCSTR lpszText)
@@ -48,6 +63,7 @@ void CHelpView::OnTitleChange(LPCSTR lpszText)
 
 void CHelpView::OnDocumentComplete(LPCSTR lpszURL)
 {
+    CStartTrace::Mark("page loaded and laid out");
     if (CHelpDoc* pDoc = GetHelpDoc())
         pDoc->AddHistory(GetLocationName(), lpszURL);
     CHtmlView::OnDocumentComplete(lpszURL);

@@ -18,7 +18,7 @@ public:
     // has no page-address export or the topic is not one of its topics.
     BOOL ShowTopic(int nTopic);
 
-    // The first update shows the start topic.
+    // The first update shows the start topic, laid out before the frame first shows.
     void OnInitialUpdate() override;
 
 protected:
@@ -32,5 +32,6 @@ protected:
     void OnUpdatePageBack(CCmdUI* pCmdUI);
     void OnUpdatePageForward(CCmdUI* pCmdUI);
     void OnHistoryPick(UINT nID);
+    void OnPaint();
     DECLARE_MESSAGE_MAP()
 };

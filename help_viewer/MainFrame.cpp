@@ -6,6 +6,7 @@
 #include "HelpDoc.h"
 #include "HyperLinkButton.h"
 #include "LoadDocDlg.h"
+#include "StartTrace.h"
 #include "ToolbarText.h"
 #include "ViewerConstants.h"
 #include "command_bars/WTKPopupMenu.h"
@@ -77,14 +78,43 @@ CMainFrame::LoadDocChooser CMainFrame::SetLoadDocChooser(LoadDocChooser pfnChoos
 
 // ---- Creation ----
 
+BOOL CMainFrame::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd, CCreateContext* pContext)
+{
+    // Every bar docked, every stored size and place applied, would otherwise lay the whole
+    // hidden frame out again, with the content bar's panes resized each time.
+    m_bBuilding = TRUE;
+    const BOOL bLoaded = CWTKFrameWnd::LoadFrame(nIDResource, dwDefaultStyle, pParentWnd, pContext);
+    m_bBuilding = FALSE;
+    if (bLoaded)
+        RecalcLayout();
+    return bLoaded;
+}
+
+void CMainFrame::RecalcLayout(BOOL bNotify)
+{
+    if (m_bBuilding && !IsWindowVisible()) {
+        DelayRecalcLayout(bNotify);
+        return;
+    }
+    CWTKFrameWnd::RecalcLayout(bNotify);
+}
+
 int CMainFrame::OnCreate(LPCREATESTRUCTA lpcs)
 {
     using namespace Lumidoc;
     if (CWTKFrameWnd::OnCreate(lpcs) == -1)
         return -1;
+    CStartTrace::Mark("frame window");
     CWTKToolbarEditBoxButton::SetFlatMode(TRUE);
-    if (!CreateMenuBar() || !CreateToolBar() || !CreateStatusBar())
+    if (!CreateMenuBar())
         return -1;
+    CStartTrace::Mark("menu bar");
+    if (!CreateToolBar())
+        return -1;
+    CStartTrace::Mark("toolbar");
+    if (!CreateStatusBar())
+        return -1;
+    CStartTrace::Mark("status bar");
     if (!m_wndContentBar.Create(kContentBarTitle, this, CSize(kContentBarSize, kContentBarSize), TRUE, kContentBarId,
                                 kContentBarStyle))
         return -1;
@@ -103,6 +133,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCTA lpcs)
     DockControlBar(&m_wndToolBar);
     // The content bar's style names the left side.
     DockControlBar(&m_wndContentBar, FW_IDW_DOCKBAR_LEFT);
+    CStartTrace::Mark("caption bar and docking");
     return 0;
 }
 

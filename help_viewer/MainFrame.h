@@ -37,6 +37,10 @@ public:
 
     BOOL OnShowPopupMenu(CWTKPopupMenu* pMenuPopup) override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
+    // The frame is laid out once, when its bars are made, docked and given their stored state.
+    BOOL LoadFrame(UINT nIDResource, DWORD dwDefaultStyle = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE,
+                   CWnd* pParentWnd = nullptr, CCreateContext* pContext = nullptr) override;
+    void RecalcLayout(BOOL bNotify = TRUE) override;
 
     CWTKMenuBar& GetMenuBar() { return m_wndMenuBar; }
     CWTKToolBar& GetToolBar() { return m_wndToolBar; }
@@ -82,4 +86,6 @@ private:
     CWTKToolBar m_wndToolBar;
     CWorkspaceBar m_wndContentBar;
     CBitmap m_bmpCaption;
+    // Set while LoadFrame builds the hidden frame: layouts asked for meanwhile wait for its end.
+    BOOL m_bBuilding = FALSE;
 };

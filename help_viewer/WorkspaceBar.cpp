@@ -2,6 +2,7 @@
 
 #include "ContentModule.h"
 #include "FrameConstants.h"
+#include "StartTrace.h"
 #include "win/WinApp.h"
 
 BEGIN_MESSAGE_MAP(CWorkspaceBar, CWTKSizingControlBar)
@@ -27,19 +28,24 @@ int CWorkspaceBar::OnCreate(LPCREATESTRUCTA lpcs)
     using namespace Lumidoc;
     if (CWTKSizingControlBar::OnCreate(lpcs) == -1)
         return -1;
+    CStartTrace::Mark("content bar window");
     const CRect rectEmpty(0, 0, 0, 0);
     if (!m_wndTabs.Create(CWTKTabWnd::kStyle3D, rectEmpty, this, kTabWndId, CWTKTabWnd::kLocationBottom, TRUE))
         return -1;
     m_wndTabs.SetImageList(IDB_TAB_IMAGES, kTabImageWidth, kTabImageTransparent);
     if (!m_wndTree.Create(kContentsTreeStyle, rectEmpty, &m_wndTabs, kContentsTreeId))
         return -1;
+    CStartTrace::Mark("content bar tabs and tree window");
     if (!m_wndIndex.Create(IDD_INDEX_PANE, &m_wndTabs) || !m_wndSearch.Create(IDD_SEARCH_PANE, &m_wndTabs))
         return -1;
+    CStartTrace::Mark("index and search lists");
     CContentModule::Current().SetUnloadObserver(this);
     LoadContents();
+    CStartTrace::Mark("contents tree");
     m_wndTabs.AddTab(&m_wndTree, kContentsTab, kTabContents);
     m_wndTabs.AddTab(&m_wndIndex, kIndexTab, kTabIndex);
     m_wndTabs.AddTab(&m_wndSearch, kSearchTab, kTabSearch);
+    CStartTrace::Mark("content bar tabs added");
     return 0;
 }
 

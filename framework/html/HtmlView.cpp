@@ -121,6 +121,12 @@ void CHtmlView::Post(Navigation navigation)
         PostMessage(g_navigateMessage, m_navigationSerial);
 }
 
+void CHtmlView::CompletePendingNavigation()
+{
+    if (m_hWnd && m_hasPending)
+        OnNavigateMessage(m_navigationSerial, 0);
+}
+
 LRESULT CHtmlView::OnNavigateMessage(WPARAM wParam, LPARAM)
 {
     // Only the last navigation asked for completes.

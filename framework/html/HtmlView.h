@@ -33,6 +33,10 @@ public:
     void GoForward();
     // Reloads the current address and keeps the scroll position where it can.
     void Refresh();
+    // Completes the pending navigation now instead of when its posted message comes (which then
+    // finds nothing to do): a view whose frame is not shown yet lays its first page out before
+    // its first paint. Nothing without a window or a pending navigation.
+    void CompletePendingNavigation();
     // The execute-command call: OLECMDID_ZOOM (a VT_I4 of 0 to 4 in, the level out),
     // OLECMDID_REFRESH and OLECMDID_PRINT.
     HRESULT ExecWB(OLECMDID cmdID, OLECMDEXECOPT cmdexecopt, VARIANT* pvaIn, VARIANT* pvaOut);

@@ -78,17 +78,27 @@ WTKGlobalDataSources Sources()
     return sources;
 }
 
+struct FaceSearch {
+    const char* pszFace;
+    bool bFound;
+};
+
 int CALLBACK FontFamilyEnumProc(const LOGFONTA* pLogFont, const TEXTMETRICA*, DWORD, LPARAM lParam)
 {
-    const char* pszFace = reinterpret_cast<const char*>(lParam);
-    // 0 stops the enumeration: the face is there.
-    return ::lstrcmpiA(pLogFont->lfFaceName, pszFace) == 0 ? 0 : 1;
+    auto* pSearch = reinterpret_cast<FaceSearch*>(lParam);
+    if (::lstrcmpiA(pLogFont->lfFaceName, pSearch->pszFace) != 0)
+        return 1;
+    pSearch->bFound = true;
+    return 0;  // found: the enumeration stops
 }
 
 bool ScreenHasFace(HDC hDC, const char* pszFace)
 {
-    // EnumFontFamilies answers the callback's last value: 0 when it stopped at the face.
-    return ::EnumFontFamiliesA(hDC, nullptr, FontFamilyEnumProc, reinterpret_cast<LPARAM>(pszFace)) == 0;
+    // Asked by name, the system lists the fonts of that family only instead of every installed
+    // family: the fonts are made at every start, before the first window.
+    FaceSearch search {pszFace, false};
+    ::EnumFontFamiliesA(hDC, pszFace, FontFamilyEnumProc, reinterpret_cast<LPARAM>(&search));
+    return search.bFound;
 }
 
 void SetFace(LOGFONTA& lf, const char* pszFace)

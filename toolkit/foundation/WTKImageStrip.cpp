@@ -179,7 +179,20 @@ bool IsNTPlatform()
     return ::GetVersionExA(&info) && info.dwPlatformId == VER_PLATFORM_WIN32_NT;
 }
 
-// A screen-compatible copy of the bitmap with its colours remapped; null on failure.
+// A pixel of a 32-bit DIB (0x00RRGGBB) as a colour value (0x00BBGGRR), and back.
+COLORREF DibPixelToColor(DWORD dwPixel)
+{
+    return RGB((dwPixel >> 16) & 0xFF, (dwPixel >> 8) & 0xFF, dwPixel & 0xFF);
+}
+
+DWORD ColorToDibPixel(COLORREF clr)
+{
+    return (static_cast<DWORD>(GetRValue(clr)) << 16) | (static_cast<DWORD>(GetGValue(clr)) << 8) | GetBValue(clr);
+}
+
+// A screen-compatible copy of the bitmap with its colours remapped; null on failure. The pixels
+// are remapped in a 32-bit copy in memory: read and written one by one through a device
+// context, each would cost a call into the system, thousands of them at every start.
 HBITMAP MapBitmapColors(HBITMAP hbmSource, BOOL bSwapRB, COLORREF clrSrc, COLORREF clrDest)
 {
     BITMAP bm;
@@ -189,24 +202,38 @@ HBITMAP MapBitmapColors(HBITMAP hbmSource, BOOL bSwapRB, COLORREF clrSrc, COLORR
     CBitmapHandle hbmNew(::CreateCompatibleBitmap(screen, bm.bmWidth, bm.bmHeight));
     if (!hbmNew.Get())
         return nullptr;
+    BITMAPINFO bmi {};
+    bmi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    bmi.bmiHeader.biWidth = bm.bmWidth;
+    bmi.bmiHeader.biHeight = -bm.bmHeight;  // top-down rows
+    bmi.bmiHeader.biPlanes = 1;
+    bmi.bmiHeader.biBitCount = 32;
+    bmi.bmiHeader.biCompression = BI_RGB;
+    void* pBits = nullptr;
+    CBitmapHandle hbmPixels(::CreateDIBSection(nullptr, &bmi, DIB_RGB_COLORS, &pBits, nullptr, 0));
+    if (!hbmPixels.Get() || pBits == nullptr)
+        return nullptr;
     {
         CWTKBitmapDC dcSource(hbmSource);
+        CWTKBitmapDC dcPixels(hbmPixels.Get());
         CWTKBitmapDC dcNew(hbmNew.Get());
-        if (!dcSource.IsValid() || !dcNew.IsValid())
+        if (!dcSource.IsValid() || !dcPixels.IsValid() || !dcNew.IsValid())
             return nullptr;
-        ::BitBlt(dcNew, 0, 0, bm.bmWidth, bm.bmHeight, dcSource, 0, 0, SRCCOPY);
-        for (int x = 0; x < bm.bmWidth; x++) {
-            for (int y = 0; y < bm.bmHeight; y++) {
-                const COLORREF clr = ::GetPixel(dcNew, x, y);
-                COLORREF clrNew = clr;
-                if (clrSrc == kWTKNoColor)
-                    clrNew = MapStandardColorToSys(clr, bSwapRB);
-                else if (clr == clrSrc)
-                    clrNew = clrDest;
-                if (clrNew != clr)
-                    ::SetPixel(dcNew, x, y, clrNew);
-            }
+        ::BitBlt(dcPixels, 0, 0, bm.bmWidth, bm.bmHeight, dcSource, 0, 0, SRCCOPY);
+        ::GdiFlush();
+        auto* pPixels = static_cast<DWORD*>(pBits);
+        const size_t nPixels = static_cast<size_t>(bm.bmWidth) * static_cast<size_t>(bm.bmHeight);
+        for (size_t i = 0; i < nPixels; ++i) {
+            const COLORREF clr = DibPixelToColor(pPixels[i]);
+            COLORREF clrNew = clr;
+            if (clrSrc == kWTKNoColor)
+                clrNew = MapStandardColorToSys(clr, bSwapRB);
+            else if (clr == clrSrc)
+                clrNew = clrDest;
+            if (clrNew != clr)
+                pPixels[i] = ColorToDibPixel(clrNew);
         }
+        ::BitBlt(dcNew, 0, 0, bm.bmWidth, bm.bmHeight, dcPixels, 0, 0, SRCCOPY);
     }
     return hbmNew.Release();
 }

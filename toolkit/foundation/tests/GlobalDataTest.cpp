@@ -288,6 +288,7 @@ TEST(GlobalDataTest, FontFacesFollowTheMenuFontAndWhatTheScreenHas)
         BOOL (*metrics)(NONCLIENTMETRICSA*);
         const char* face;
     } rows[] = {
+        {"preferred face present", "Liberation Sans", nullptr, "Liberation Sans"},
         {"preferred face missing", "No Such Face", nullptr, "MS Sans Serif"},
         {"non-Western menu font", nullptr, GreekMenuFont, "Liberation Serif"},
     };
