@@ -902,6 +902,24 @@ bool SharesAny(const std::vector<std::string>& texts, const std::vector<std::str
     return false;
 }
 
+// Clicks row item of the Load Documentation list and then OK, as a person picks a module; the
+// screenshot (when named) shows the chosen row before OK.
+void ChooseModuleByMouse(Session& s, HWND dialog, int item, const char* what, const char* screenshot)
+{
+    const HWND list = ::GetDlgItem(dialog, kDocListId);
+    const RECT label = ListViewLabelRect(list, item);
+    ASSERT_FALSE(::IsRectEmpty(&label));
+    ViewerHand::Click(CentreOf(label));
+    EXPECT_TRUE(WaitUntil([&] {
+        return ::SendMessageA(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED) == item;
+    })) << "the click did not select "
+        << what;
+    if (screenshot)
+        SaveScreenshot(*s.viewer, screenshot);
+    ViewerHand::Click(CentreOf(WindowRect(::GetDlgItem(dialog, IDOK))));
+    EXPECT_TRUE(s.viewer->WaitForGone(dialog));
+}
+
 void LoadDocumentationPicksAFixtureModule(Session& s)
 {
     const HWND tree = s.Find(kContentsTreeId);
@@ -923,15 +941,7 @@ void LoadDocumentationPicksAFixtureModule(Session& s)
         ++item;
     ASSERT_LT(item, count) << kFixtureFile << " is not offered";
     EXPECT_EQ(ListViewText(list, item, 0), kFixtureTitle);
-    const RECT label = ListViewLabelRect(list, item);
-    ASSERT_FALSE(::IsRectEmpty(&label));
-    ViewerHand::Click(CentreOf(label));
-    EXPECT_TRUE(WaitUntil([&] {
-        return ::SendMessageA(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED) == item;
-    })) << "the click did not select the fixture";
-    SaveScreenshot(*s.viewer, "hand_load_fixture_chosen.png");
-    ViewerHand::Click(CentreOf(WindowRect(::GetDlgItem(dialog, IDOK))));
-    EXPECT_TRUE(s.viewer->WaitForGone(dialog));
+    ASSERT_NO_FATAL_FAILURE(ChooseModuleByMouse(s, dialog, item, "the fixture", "hand_load_fixture_chosen.png"));
 
     EXPECT_TRUE(s.viewer->WaitForText(s.frame, kFixtureFirstCaption)) << WindowText(s.frame);
     const std::vector<std::string> fixtureTree = {"Fixture", "Alpha topic", "Long topic", "Gamma topic"};
@@ -998,14 +1008,7 @@ void LoadDocumentationOfAModuleWithoutContents(Session& s)
     }
     ASSERT_GE(item, 0) << kFixtureBFile << " is not offered";
     EXPECT_EQ(ListViewText(list, item, 0), kFixtureBTitle);
-    const RECT label = ListViewLabelRect(list, item);
-    ASSERT_FALSE(::IsRectEmpty(&label));
-    ViewerHand::Click(CentreOf(label));
-    EXPECT_TRUE(WaitUntil([&] {
-        return ::SendMessageA(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED) == item;
-    })) << "the click did not select the module";
-    ViewerHand::Click(CentreOf(WindowRect(::GetDlgItem(dialog, IDOK))));
-    EXPECT_TRUE(s.viewer->WaitForGone(dialog));
+    ASSERT_NO_FATAL_FAILURE(ChooseModuleByMouse(s, dialog, item, "the module", nullptr));
 
     // Without LoadContents the viewer says so, once; the contents and the index stay as they
     // were, and the module's first page shows.

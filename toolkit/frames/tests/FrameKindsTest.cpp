@@ -59,24 +59,6 @@ TFrame* MakeFrame(CWnd* pOwner, DWORD dwStyle = WS_OVERLAPPEDWINDOW)
     return pFrame;
 }
 
-// A toolbar with the test strip at the top of pFrame; the frame deletes it.
-CWTKToolBar* AddToolBar(CFrameWnd* pFrame, BOOL bDocked)
-{
-    auto* pBar = new CWTKToolBar;
-    pBar->m_bAutoDelete = TRUE;
-    if (!pBar->CreateEx(pFrame, CWTKToolBar::kFlatStyle, WS_CHILD | WS_VISIBLE | CBRS_TOP, CRect(1, 1, 1, 1),
-                        IDW_MDI_TEST_TOOLBAR) ||
-        !pBar->LoadToolBar(IDR_MDI_TEST_TOOLBAR))
-        return nullptr;
-    if (bDocked) {
-        pBar->EnableDocking(CBRS_ALIGN_ANY);
-        pFrame->DockControlBar(pBar, FW_IDW_DOCKBAR_TOP);
-    }
-    pFrame->RecalcLayout();
-    PumpPending();
-    return pBar;
-}
-
 struct TipKind {
     const char* name;
     CFrameWnd* (*pfnMake)(TipAnswers*& pAnswers);
@@ -117,7 +99,7 @@ TEST_F(FrameKindsTest, EveryFrameKindGivesItsToolbarsTheTooltipText)
         TipAnswers* pAnswers = nullptr;
         CFrameWnd* pFrame = kind.pfnMake(pAnswers);
         ASSERT_NE(pFrame, nullptr);
-        CWTKToolBar* pBar = AddToolBar(pFrame, FALSE);
+        CWTKToolBar* pBar = AddTestToolBar(pFrame, FALSE);
         ASSERT_NE(pBar, nullptr);
         pAnswers->uiTipCommand = ID_MDI_TEST_SAVE;
 
@@ -267,7 +249,7 @@ TEST_F(FrameKindsTest, AMenuTornOffFloatsInItsOwnFrameAndDocksBackThere)
         if (bInPlace) {
             ASSERT_EQ(CWTKPopupOwnerFrame::Get(), pFrame) << "the active in-place frame owns the popups";
         }
-        CWTKToolBar* pBar = AddToolBar(pFrame, TRUE);
+        CWTKToolBar* pBar = AddTestToolBar(pFrame, TRUE);
         ASSERT_NE(pBar, nullptr);
         CWTKToolbarMenuButton* pTools = AddToolsButton(pBar);
         ASSERT_NE(pTools, nullptr);

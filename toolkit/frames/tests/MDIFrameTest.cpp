@@ -221,25 +221,9 @@ TEST_F(MDIFrameTest, InPlaceFrameOwnsPopupsWhileActiveAndHandsTheRoleBack)
 
 // ---- Context help and tear-off under the MDI frame ----
 
-// A toolbar with the test strip docked at the top of the frame; the frame deletes it.
-CWTKToolBar* AddToolBar(CWTKMDIFrameWnd* pFrame)
-{
-    auto* pBar = new CWTKToolBar;
-    pBar->m_bAutoDelete = TRUE;
-    if (!pBar->CreateEx(pFrame, CWTKToolBar::kFlatStyle, WS_CHILD | WS_VISIBLE | CBRS_TOP, CRect(1, 1, 1, 1),
-                        IDW_MDI_TEST_TOOLBAR) ||
-        !pBar->LoadToolBar(IDR_MDI_TEST_TOOLBAR))
-        return nullptr;
-    pBar->EnableDocking(CBRS_ALIGN_ANY);
-    pFrame->DockControlBar(pBar, FW_IDW_DOCKBAR_TOP);
-    pFrame->RecalcLayout();
-    PumpPending();
-    return pBar;
-}
-
 TEST_F(MDIFrameTest, ContextHelpCommandAsksTheClickedToolbarButtonForItsHelp)
 {
-    CWTKToolBar* pBar = AddToolBar(m_pFrame);
+    CWTKToolBar* pBar = AddTestToolBar(m_pFrame, TRUE);
     ASSERT_NE(pBar, nullptr);
     m_pFrame->SetActiveWindow();
     PumpPending();
@@ -265,7 +249,7 @@ TEST_F(MDIFrameTest, ContextHelpCommandAsksTheClickedToolbarButtonForItsHelp)
 // single-document frame's does; Escape ends it without help, and outside it help goes through.
 TEST_F(MDIFrameTest, AClickOnNothingKeepsHelpModeAndEscapeEndsItWithoutHelp)
 {
-    CWTKToolBar* pBar = AddToolBar(m_pFrame);
+    CWTKToolBar* pBar = AddTestToolBar(m_pFrame, TRUE);
     ASSERT_NE(pBar, nullptr);
     m_pFrame->SetActiveWindow();
     PumpPending();
@@ -305,7 +289,7 @@ TEST_F(MDIFrameTest, AClickOnNothingKeepsHelpModeAndEscapeEndsItWithoutHelp)
 
 TEST_F(MDIFrameTest, AnAbandonedTearOffLeavesNoBarInTheFramesList)
 {
-    CWTKToolBar* pBar = AddToolBar(m_pFrame);
+    CWTKToolBar* pBar = AddTestToolBar(m_pFrame, TRUE);
     ASSERT_NE(pBar, nullptr);
     const HWND hBar = pBar->GetSafeHwnd();
     m_pFrame->FloatControlBar(pBar, CPoint(300, 300));
@@ -323,7 +307,7 @@ TEST_F(MDIFrameTest, AnAbandonedTearOffLeavesNoBarInTheFramesList)
 
 TEST_F(MDIFrameTest, AMenuBackFromAnAbandonedTearOffIsActiveWithoutAskingTheFrameAgain)
 {
-    CWTKToolBar* pBar = AddToolBar(m_pFrame);
+    CWTKToolBar* pBar = AddTestToolBar(m_pFrame, TRUE);
     ASSERT_NE(pBar, nullptr);
     HMENU hMenu = ::CreatePopupMenu();
     ::AppendMenuA(hMenu, MF_STRING, ID_MDI_TEST_CUT, "Cu&t");

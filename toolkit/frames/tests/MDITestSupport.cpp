@@ -5,6 +5,7 @@
 #include "frames/WTKDockingConstants.h"
 
 #include "command_bars/WTKPopupMenu.h"
+#include "command_bars/WTKToolBar.h"
 
 CMDITestApp theApp;
 
@@ -134,4 +135,21 @@ HICON MakeColourIcon(COLORREF colour)
     ::DeleteObject(hColour);
     ::DeleteObject(hMask);
     return hIcon;
+}
+
+CWTKToolBar* AddTestToolBar(CFrameWnd* pFrame, BOOL bDocked)
+{
+    auto* pBar = new CWTKToolBar;
+    pBar->m_bAutoDelete = TRUE;
+    if (!pBar->CreateEx(pFrame, CWTKToolBar::kFlatStyle, WS_CHILD | WS_VISIBLE | CBRS_TOP, CRect(1, 1, 1, 1),
+                        IDW_MDI_TEST_TOOLBAR) ||
+        !pBar->LoadToolBar(IDR_MDI_TEST_TOOLBAR))
+        return nullptr;
+    if (bDocked) {
+        pBar->EnableDocking(CBRS_ALIGN_ANY);
+        pFrame->DockControlBar(pBar, FW_IDW_DOCKBAR_TOP);
+    }
+    pFrame->RecalcLayout();
+    PumpPending();
+    return pBar;
 }

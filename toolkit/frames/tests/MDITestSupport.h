@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+class CWTKToolBar;
+
 class CMDITestApp : public CWinApp {
 public:
     CMDITestApp() : CWinApp("WTKMDITests") {}
@@ -79,5 +81,8 @@ protected:
 
 // Saves the window (frame included) as a PNG in the screenshot folder.
 void SaveScreenshot(CWnd* pWnd, const char* pszName);
+// A toolbar with the test strip at the top of pFrame, docked there when bDocked; the frame
+// deletes it; null on failure.
+CWTKToolBar* AddTestToolBar(CFrameWnd* pFrame, BOOL bDocked);
 // Small icons of distinct solid colours, made for a test (DestroyIcon when done).
 HICON MakeColourIcon(COLORREF colour);
