@@ -153,7 +153,13 @@ LRESULT CDialog::HandleInitDialog(WPARAM, LPARAM)
 {
     if (IsSystemDialog())
         Default();
-    return OnInitDialog();
+    const BOOL bDefaultFocus = OnInitDialog();
+    // As the system does for a hidden control dialog: a child dialog inside a window that is
+    // not shown yet takes no focus, which would activate that window before it shows. The
+    // window gives the focus out itself when it is shown.
+    if (bDefaultFocus && (GetStyle() & WS_CHILD) && !::IsWindowVisible(::GetAncestor(m_hWnd, GA_ROOT)))
+        return FALSE;
+    return bDefaultFocus;
 }
 
 LRESULT CDialog::OnCommandHelp(WPARAM, LPARAM lParam)

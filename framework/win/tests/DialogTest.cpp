@@ -212,6 +212,72 @@ TEST(DialogTest, ModelessDialogBindsItsControls)
     EXPECT_EQ(nullptr, dlg.m_edit.m_hWnd);
 }
 
+// A child dialog of one edit box, as a pane inside another window.
+class CChildTemplate {
+public:
+    CChildTemplate()
+    {
+        auto* dlg = reinterpret_cast<DLGTEMPLATE*>(m_words);
+        dlg->style = WS_CHILD;
+        dlg->cdit = 1;
+        dlg->cx = 100;
+        dlg->cy = 40;
+        // No menu, the default class, no title; the item starts on the next DWORD.
+        auto* item = reinterpret_cast<DLGITEMTEMPLATE*>(m_words + 12);
+        item->style = WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL;
+        item->x = 5;
+        item->y = 5;
+        item->cx = 80;
+        item->cy = 12;
+        item->id = IDC_NAME;
+        WORD* pClass = m_words + 12 + sizeof(DLGITEMTEMPLATE) / sizeof(WORD);
+        pClass[0] = 0xFFFF;
+        pClass[1] = 0x0081;  // edit
+        pClass[2] = 0;       // no text
+        pClass[3] = 0;       // no creation data
+    }
+    LPCDLGTEMPLATEA Get() const { return reinterpret_cast<LPCDLGTEMPLATEA>(m_words); }
+
+private:
+    alignas(DWORD) WORD m_words[64] = {};
+};
+
+// The system gives a dialog that asks for the default focus its first control: inside a window
+// not shown yet, that would activate the hidden window before it shows.
+TEST(DialogTest, AChildDialogTakesTheFocusOnlyInsideAWindowThatIsShown)
+{
+    const CChildTemplate tmpl;
+    for (const bool bShown : {false, true}) {
+        SCOPED_TRACE(bShown ? "shown parent" : "hidden parent");
+        const HWND hWndOther = ::CreateWindowExA(0, "STATIC", "other", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 200, 100,
+                                                 nullptr, nullptr, nullptr, nullptr);
+        ::SetForegroundWindow(hWndOther);
+        ::SetFocus(hWndOther);
+        CWnd parent;
+        ASSERT_TRUE(parent.CreateEx(0, CWnd::RegisterWndClass(0), "parent", WS_OVERLAPPEDWINDOW, CRect(0, 0, 300, 200),
+                                    nullptr, 0));
+        if (bShown) {
+            parent.ShowWindow(SW_SHOW);
+            ::SetForegroundWindow(parent.m_hWnd);
+        }
+        CDialog pane;
+        ASSERT_TRUE(pane.CreateIndirect(tmpl.Get(), &parent));
+        PumpPending();
+        ASSERT_EQ(parent.m_hWnd, ::GetParent(pane.m_hWnd));
+        const HWND hWndEdit = ::GetDlgItem(pane.m_hWnd, IDC_NAME);
+        if (bShown) {
+            EXPECT_EQ(hWndEdit, ::GetFocus());
+        } else {
+            EXPECT_NE(hWndEdit, ::GetFocus());
+            EXPECT_NE(parent.m_hWnd, ::GetActiveWindow()) << "the hidden window was activated";
+            EXPECT_EQ(hWndOther, ::GetActiveWindow());
+        }
+        pane.DestroyWindow();
+        parent.DestroyWindow();
+        ::DestroyWindow(hWndOther);
+    }
+}
+
 TEST(DialogTest, DllDialogUsesTheDllsResources)
 {
     HMODULE hDll = ::LoadLibraryA("fw_win_test_dll.dll");
