@@ -48,7 +48,7 @@ BOOL CControlBar::CreateBar(LPCSTR lpszClass, LPCSTR lpszWindowName, DWORD dwSty
 {
     m_dwStyle = dwStyle & CBRS_ALL;
     if (!lpszClass)
-        lpszClass = RegisterWndClass(CS_DBLCLKS, ::LoadCursorA(nullptr, IDC_ARROW), (HBRUSH)(COLOR_BTNFACE + 1));
+        lpszClass = RegisterWndClass(CS_DBLCLKS, ClassArrowCursor(), (HBRUSH)(COLOR_BTNFACE + 1));
     // The bar's children report to the frame it was made in, wherever the bar goes later.
     if (!m_hWndOwner)
         SetOwner(pParentWnd);

@@ -81,7 +81,7 @@ CFrameWnd* CWnd::GetTopLevelFrame() const
 BOOL CFrameWnd::PreCreateWindow(CREATESTRUCTA& cs)
 {
     if (!cs.lpszClass)
-        cs.lpszClass = RegisterWndClass(CS_DBLCLKS, ::LoadCursorA(nullptr, IDC_ARROW), (HBRUSH)(COLOR_WINDOW + 1));
+        cs.lpszClass = RegisterWndClass(CS_DBLCLKS, ClassArrowCursor(), (HBRUSH)(COLOR_WINDOW + 1));
     if ((cs.style & FWS_ADDTOTITLE) && !(cs.style & WS_CHILD))
         cs.style |= FWS_PREFIXTITLE;
     return cs.lpszClass != nullptr;
@@ -125,7 +125,7 @@ LPCSTR CFrameWnd::RegisterFrameClass(UINT nIDResource)
     LPCSTR lpszName = MAKEINTRESOURCEA(nIDResource);
     HINSTANCE hIconInst = FwFindResourceHandle(lpszName, RT_GROUP_ICON);
     HICON hIcon = hIconInst ? ::LoadIconA(hIconInst, lpszName) : nullptr;
-    return RegisterWndClass(CS_DBLCLKS, ::LoadCursorA(nullptr, IDC_ARROW), (HBRUSH)(COLOR_WINDOW + 1), hIcon);
+    return RegisterWndClass(CS_DBLCLKS, ClassArrowCursor(), (HBRUSH)(COLOR_WINDOW + 1), hIcon);
 }
 
 BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd, CCreateContext* pContext)
@@ -281,7 +281,10 @@ void CFrameWnd::ActivateFrame(int nCmdShow)
     if (nCmdShow == -1)
         nCmdShow = IsIconic() ? SW_RESTORE : SW_SHOW;
     ShowWindow(nCmdShow);
-    if (nCmdShow != SW_HIDE && nCmdShow != SW_MINIMIZE && nCmdShow != SW_SHOWMINNOACTIVE)
+    // A frame that showing made the foreground window is on top already: raising it again
+    // would only repeat the z-order change.
+    if (nCmdShow != SW_HIDE && nCmdShow != SW_MINIMIZE && nCmdShow != SW_SHOWMINNOACTIVE &&
+        ::GetForegroundWindow() != m_hWnd)
         BringWindowToTop();
 }
 

@@ -56,7 +56,7 @@ CHtmlView::~CHtmlView() = default;
 BOOL CHtmlView::PreCreateWindow(CREATESTRUCTA& cs)
 {
     if (!cs.lpszClass)
-        cs.lpszClass = RegisterWndClass(CS_DBLCLKS, ::LoadCursorA(nullptr, IDC_ARROW), nullptr);
+        cs.lpszClass = RegisterWndClass(CS_DBLCLKS, ClassArrowCursor(), nullptr);
     cs.style |= WS_VSCROLL;
     return cs.lpszClass != nullptr;
 }

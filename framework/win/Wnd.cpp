@@ -32,12 +32,20 @@ LPCSTR CWnd::RegisterWndClass(UINT nClassStyle, HCURSOR hCursor, HBRUSH hbrBackg
     return ::RegisterClassA(&wc) ? szName : nullptr;
 }
 
+HCURSOR CWnd::ClassArrowCursor()
+{
+    // A shared system cursor: loaded once, it stays valid for the process. Each load asks the
+    // system for the display's colour depth, and every window class registration needs one.
+    static const HCURSOR hArrow = ::LoadCursorA(nullptr, IDC_ARROW);
+    return hArrow;
+}
+
 // ---- Creation ----
 
 BOOL CWnd::PreCreateWindow(CREATESTRUCTA& cs)
 {
     if (!cs.lpszClass)
-        cs.lpszClass = RegisterWndClass(CS_DBLCLKS, ::LoadCursorA(nullptr, IDC_ARROW), (HBRUSH)(COLOR_WINDOW + 1));
+        cs.lpszClass = RegisterWndClass(CS_DBLCLKS, ClassArrowCursor(), (HBRUSH)(COLOR_WINDOW + 1));
     return cs.lpszClass != nullptr;
 }
 

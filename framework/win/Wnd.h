@@ -371,6 +371,8 @@ public:
     // Window classes registered by the framework, per binary.
     static LPCSTR RegisterWndClass(UINT nClassStyle, HCURSOR hCursor = nullptr, HBRUSH hbrBackground = nullptr,
                                    HICON hIcon = nullptr);
+    // The system's arrow cursor, which the framework's window classes show.
+    static HCURSOR ClassArrowCursor();
 
 protected:
     enum {
