@@ -29,6 +29,7 @@ BEGIN_MESSAGE_MAP(CMainFrame, CWTKFrameWnd)
     ON_NOTIFY(TVN_SELCHANGEDA, Lumidoc::kContentsTreeId, OnContentsSelChanged)
     ON_NOTIFY(TVN_ITEMEXPANDEDA, Lumidoc::kContentsTreeId, OnContentsItemExpanded)
     ON_WM_CREATE()
+    ON_WM_SIZE()
     ON_COMMAND(ID_LOAD_DOCUMENTATION, OnLoadDocumentation)
     ON_COMMAND(ID_VENDOR_WEB, OnVendorWeb)
     ON_REGISTERED_MESSAGE(WTK_TOOLBAR_POPUPMENU, OnToolbarContextMenu)
@@ -85,9 +86,24 @@ BOOL CMainFrame::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParent
     m_bBuilding = TRUE;
     const BOOL bLoaded = CWTKFrameWnd::LoadFrame(nIDResource, dwDefaultStyle, pParentWnd, pContext);
     m_bBuilding = FALSE;
-    if (bLoaded)
+    if (bLoaded) {
         RecalcLayout();
+        CRect rectClient;
+        GetClientRect(&rectClient);
+        m_sizeBuilt = rectClient.Size();
+        m_bFirstSizePending = !IsWindowVisible();
+    }
     return bLoaded;
+}
+
+void CMainFrame::OnSize(UINT nType, int cx, int cy)
+{
+    // Showing the frame the first time reports the size it was just laid out at, with every
+    // bar and the page as they are: a second layout would change nothing.
+    const BOOL bAsBuilt = m_bFirstSizePending && nType == SIZE_RESTORED && CSize(cx, cy) == m_sizeBuilt;
+    m_bFirstSizePending = FALSE;
+    if (!bAsBuilt)
+        CWTKFrameWnd::OnSize(nType, cx, cy);
 }
 
 void CMainFrame::RecalcLayout(BOOL bNotify)

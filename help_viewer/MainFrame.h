@@ -52,6 +52,7 @@ protected:
     int OnCreate(LPCREATESTRUCTA lpcs);
     LRESULT OnToolbarReset(WPARAM wParam, LPARAM lParam);
     LRESULT OnToolbarContextMenu(WPARAM wParam, LPARAM lParam);
+    void OnSize(UINT nType, int cx, int cy);
     void OnToolbarSearch();
     void OnContentsSelChanged(NMHDR* pNMHDR, LRESULT* pResult);
     void OnContentsItemExpanded(NMHDR* pNMHDR, LRESULT* pResult);
@@ -88,4 +89,7 @@ private:
     CBitmap m_bmpCaption;
     // Set while LoadFrame builds the hidden frame: layouts asked for meanwhile wait for its end.
     BOOL m_bBuilding = FALSE;
+    // The client size the hidden frame was laid out at, until its first size message.
+    CSize m_sizeBuilt {0, 0};
+    BOOL m_bFirstSizePending = FALSE;
 };
