@@ -48,6 +48,22 @@ constexpr std::array<StandardColor, 4> kStandardColors {{
 
 WTKSysColorFn g_pfnSysColor = ::GetSysColor;
 
+// The colour copy of a transparent draw: 32 bits whatever the destination. A bitmap compatible
+// with the destination would do the same, but making it and selecting it into a device context
+// each asks the system for the display's colour depth, on every image drawn this way.
+HBITMAP CreateScratchBitmap(int cx, int cy)
+{
+    BITMAPINFO bmi {};
+    bmi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    bmi.bmiHeader.biWidth = cx;
+    bmi.bmiHeader.biHeight = cy;
+    bmi.bmiHeader.biPlanes = 1;
+    bmi.bmiHeader.biBitCount = 32;
+    bmi.bmiHeader.biCompression = BI_RGB;
+    void* pBits = nullptr;
+    return ::CreateDIBSection(nullptr, &bmi, DIB_RGB_COLORS, &pBits, nullptr, 0);
+}
+
 COLORREF SwapRB(COLORREF clr)
 {
     return RGB(GetBValue(clr), GetGValue(clr), GetRValue(clr));
@@ -881,7 +897,7 @@ void DrawTransparentBitmap(HDC hdcDest, int x, int y, int nWidth, int nHeight, H
     if (nWidth <= 0 || nHeight <= 0 || nWidthDest <= 0 || nHeightDest <= 0)
         return;
 
-    CBitmapHandle hbmCopy(::CreateCompatibleBitmap(hdcDest, nWidthDest, nHeightDest));
+    CBitmapHandle hbmCopy(CreateScratchBitmap(nWidthDest, nHeightDest));
     CBitmapHandle hbmMask(::CreateBitmap(nWidthDest, nHeightDest, 1, 1, nullptr));
     if (!hbmCopy.Get() || !hbmMask.Get())
         return;
