@@ -1,8 +1,10 @@
 #include "html/HtmlImage.h"
+#include "html/GifDecoder.h"
 #include "html/HtmlConstants.h"
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 
 namespace {
 
@@ -42,6 +44,34 @@ int HimetricToPixels(long himetric)
     return int(std::clamp<long>(pixels, 1, HtmlConst::kMaxImageSide));
 }
 
+// A bottom-up device-independent bitmap's header.
+BITMAPINFOHEADER GifDibHeader(SIZE size, WORD bitCount)
+{
+    BITMAPINFOHEADER header = {};
+    header.biSize = sizeof(header);
+    header.biWidth = size.cx;
+    header.biHeight = size.cy;
+    header.biPlanes = 1;
+    header.biBitCount = bitCount;
+    header.biCompression = BI_RGB;
+    return header;
+}
+
+// A 1-bit bitmap with its two colours: black (bit clear) and white (bit set).
+struct GifMaskInfo {
+    BITMAPINFOHEADER header;
+    RGBQUAD colours[2];
+};
+
+GifMaskInfo GifMaskHeader(SIZE size)
+{
+    GifMaskInfo info = {};
+    info.header = GifDibHeader(size, 1);
+    info.header.biClrUsed = 2;
+    info.colours[1] = RGBQUAD {255, 255, 255, 0};
+    return info;
+}
+
 }  // namespace
 
 CHtmlImage::~CHtmlImage()
@@ -52,8 +82,15 @@ CHtmlImage::~CHtmlImage()
 
 bool CHtmlImage::Decode(const std::string& bytes)
 {
-    if (m_picture || bytes.empty() || bytes.size() > HtmlConst::kMaxResourceBytes)
+    if (IsValid() || bytes.empty() || bytes.size() > HtmlConst::kMaxResourceBytes)
         return false;
+    if (CGifDecoder::HasGifSignature(bytes))
+        return DecodeGif(bytes);
+    return DecodeWithLoader(bytes);
+}
+
+bool CHtmlImage::DecodeWithLoader(const std::string& bytes)
+{
     CGlobalBytes global(bytes);
     if (!global.Get())
         return false;
@@ -79,10 +116,79 @@ bool CHtmlImage::Decode(const std::string& bytes)
     return true;
 }
 
+bool CHtmlImage::DecodeGif(const std::string& bytes)
+{
+    CGifDecoder gif;
+    if (!gif.Decode(bytes))
+        return false;
+    try {
+        KeepGifBits(gif);
+    } catch (const std::bad_alloc&) {
+        m_colourBits.clear();
+        m_maskBits.clear();
+        return false;
+    }
+    m_pixels.cx = std::clamp(gif.Width(), 1, HtmlConst::kMaxImageSide);
+    m_pixels.cy = std::clamp(gif.Height(), 1, HtmlConst::kMaxImageSide);
+    return true;
+}
+
+// Turns the decoder's top-down rows into bottom-up ones, with a mask when any pixel is transparent.
+void CHtmlImage::KeepGifBits(const CGifDecoder& gif)
+{
+    const std::size_t width = std::size_t(gif.Width());
+    const std::size_t height = std::size_t(gif.Height());
+    const bool masked = gif.HasTransparency();
+    const std::size_t maskStride = (width + 31) / 32 * 4;
+    m_colourBits.resize(width * height);
+    if (masked)
+        m_maskBits.assign(maskStride * height, 0);
+    for (std::size_t y = 0; y < height; ++y) {
+        const std::size_t source = y * width;
+        const std::size_t row = height - 1 - y;
+        std::copy_n(gif.Pixels().begin() + std::ptrdiff_t(source), width,
+                    m_colourBits.begin() + std::ptrdiff_t(row * width));
+        if (!masked)
+            continue;
+        for (std::size_t x = 0; x < width; ++x)
+            if (gif.TransparentFlags()[source + x])
+                m_maskBits[row * maskStride + x / 8] |= static_cast<unsigned char>(0x80 >> (x % 8));
+    }
+}
+
 void CHtmlImage::Draw(HDC dc, const RECT& rect) const
 {
+    if (!m_colourBits.empty()) {
+        DrawGif(dc, rect);
+        return;
+    }
     if (!m_picture)
         return;
     m_picture->Render(dc, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, 0, m_height, m_width,
                       -m_height, nullptr);
+}
+
+// Plain stretching, and transparency by the mask: the mask keeps the background where it is
+// white and clears it where the picture goes, then the picture's colours are added.
+void CHtmlImage::DrawGif(HDC dc, const RECT& rect) const
+{
+    const int width = rect.right - rect.left;
+    const int height = rect.bottom - rect.top;
+    if (width <= 0 || height <= 0)
+        return;
+    const int oldMode = SetStretchBltMode(dc, COLORONCOLOR);
+    BITMAPINFO colourInfo = {};
+    colourInfo.bmiHeader = GifDibHeader(m_pixels, 32);
+    if (m_maskBits.empty()) {
+        StretchDIBits(dc, rect.left, rect.top, width, height, 0, 0, m_pixels.cx, m_pixels.cy, m_colourBits.data(),
+                      &colourInfo, DIB_RGB_COLORS, SRCCOPY);
+    } else {
+        GifMaskInfo maskInfo = GifMaskHeader(m_pixels);
+        StretchDIBits(dc, rect.left, rect.top, width, height, 0, 0, m_pixels.cx, m_pixels.cy, m_maskBits.data(),
+                      reinterpret_cast<const BITMAPINFO*>(&maskInfo), DIB_RGB_COLORS, SRCAND);
+        StretchDIBits(dc, rect.left, rect.top, width, height, 0, 0, m_pixels.cx, m_pixels.cy, m_colourBits.data(),
+                      &colourInfo, DIB_RGB_COLORS, SRCPAINT);
+    }
+    if (oldMode)
+        SetStretchBltMode(dc, oldMode);
 }
