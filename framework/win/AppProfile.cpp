@@ -32,21 +32,26 @@ void CWinApp::SetRegistryKey(UINT nIDRegistryKey)
     SetRegistryKey(strKey);
 }
 
+CString CWinApp::AppRegistryPath() const
+{
+    return CString("Software\\") + m_pszRegistryKey + "\\" + (m_pszProfileName ? m_pszProfileName : m_pszAppName);
+}
+
 HKEY CWinApp::GetAppRegistryKey()
 {
     if (!m_pszRegistryKey || !*m_pszRegistryKey)
         return nullptr;
-    CString strPath =
-        CString("Software\\") + m_pszRegistryKey + "\\" + (m_pszProfileName ? m_pszProfileName : m_pszAppName);
-    return CreateKey(HKEY_CURRENT_USER, strPath);
+    return CreateKey(HKEY_CURRENT_USER, AppRegistryPath());
 }
 
 HKEY CWinApp::GetSectionKey(LPCSTR lpszSection)
 {
-    CRegKey appKey(GetAppRegistryKey());
-    if (!appKey || !lpszSection)
+    if (!m_pszRegistryKey || !*m_pszRegistryKey || !lpszSection)
         return nullptr;
-    return CreateKey(appKey, lpszSection);
+    // One call makes the application's key and the section's together: every profile value
+    // read or written goes through here, and each registry call is a round trip to the system.
+    const CString strPath = *lpszSection ? AppRegistryPath() + "\\" + lpszSection : AppRegistryPath();
+    return CreateKey(HKEY_CURRENT_USER, strPath);
 }
 
 UINT CWinApp::GetProfileInt(LPCSTR lpszSection, LPCSTR lpszEntry, int nDefault)

@@ -51,6 +51,7 @@ public:
     void SetRegistryKey(UINT nIDRegistryKey);
     HKEY GetAppRegistryKey();                // caller closes; null without a registry key
     HKEY GetSectionKey(LPCSTR lpszSection);  // created when missing; caller closes
+    CString AppRegistryPath() const;         // under HKEY_CURRENT_USER
     UINT GetProfileInt(LPCSTR lpszSection, LPCSTR lpszEntry, int nDefault);
     BOOL WriteProfileInt(LPCSTR lpszSection, LPCSTR lpszEntry, int nValue);
     CString GetProfileString(LPCSTR lpszSection, LPCSTR lpszEntry, LPCSTR lpszDefault = nullptr);
