@@ -63,12 +63,21 @@ CPoint ClampToScreen(CPoint pt)
 
 }  // namespace
 
+CDockBar* CFrameWnd::NewDockBar() const
+{
+    if (m_pDockBarClass && m_pDockBarClass->IsDerivedFrom(RUNTIME_CLASS(CDockBar))) {
+        if (CObject* pObject = m_pDockBarClass->CreateObject())
+            return static_cast<CDockBar*>(pObject);
+    }
+    return new CDockBar;
+}
+
 void CFrameWnd::EnableDocking(DWORD dwDockStyle)
 {
     for (const auto& side : kDockSides) {
         if (!(dwDockStyle & side.dwAlign) || GetControlBar(side.nID))
             continue;
-        auto* pDockBar = new CDockBar;
+        CDockBar* pDockBar = NewDockBar();
         pDockBar->m_bAutoDelete = TRUE;
         if (!pDockBar->Create(this, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | side.dwAlign,
                               side.nID)) {

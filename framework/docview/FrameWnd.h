@@ -110,6 +110,8 @@ public:
     // With bDelay the change and the layout happen at the next idle update.
     void ShowControlBar(CControlBar* pBar, BOOL bShow, BOOL bDelay);
     CControlBar* GetControlBar(UINT nID);
+    // A dock bar object of m_pDockBarClass, not yet created.
+    CDockBar* NewDockBar() const;
     // A floating frame of m_pFloatingFrameClass (CMiniDockFrameWnd when null) owned by this frame.
     virtual CMiniDockFrameWnd* CreateFloatingFrame(DWORD dwStyle);
     void GetDockState(CDockState& state) const;
@@ -123,6 +125,8 @@ public:
     BOOL ApplyDelayedBarShow();
 
     CRuntimeClass* m_pFloatingFrameClass = nullptr;
+    // The class of the dock bars EnableDocking makes: CDockBar when null, else one derived from it.
+    CRuntimeClass* m_pDockBarClass = nullptr;
     // The frame's control bars (CControlBar*): a bar joins when its window is created and
     // leaves when it is destroyed; dock bars are among them.
     CPtrList m_listControlBars;

@@ -480,6 +480,9 @@ void CWTKFrameHelper::OnUpdateFrameMenu()
 
 void CWTKFrameHelper::EnableDocking(DWORD dwDockStyle)
 {
+    // The platform makes the toolkit's dock bars itself: no dock bar of its own is made only
+    // to be destroyed and replaced below.
+    m_pFrame->m_pDockBarClass = RUNTIME_CLASS(CWTKToolDockBar);
     m_pFrame->CFrameWnd::EnableDocking(dwDockStyle);
     for (const auto& side : kToolDockSides) {
         if (!(dwDockStyle & side.dwAlign & CBRS_ALIGN_ANY))

@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-IMPLEMENT_DYNAMIC(CWTKToolDockBar, CDockBar)
+IMPLEMENT_DYNCREATE(CWTKToolDockBar, CDockBar)
 
 BEGIN_MESSAGE_MAP(CWTKToolDockBar, CDockBar)
     ON_WM_ERASEBKGND()

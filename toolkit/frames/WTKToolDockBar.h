@@ -7,7 +7,7 @@
 #include "bars/DockBar.h"
 
 class CWTKToolDockBar : public CDockBar, public CWTKBarInfo {
-    DECLARE_DYNAMIC(CWTKToolDockBar)
+    DECLARE_DYNCREATE(CWTKToolDockBar)
 public:
     CWTKToolDockBar() = default;
 

@@ -26,6 +26,47 @@ protected:
     CDockTestFrame* m_pFrame = nullptr;
 };
 
+// A dock bar class of a frame's own, as a toolkit gives its frames.
+class CCountedDockBar : public CDockBar {
+    DECLARE_DYNCREATE(CCountedDockBar)
+public:
+    CCountedDockBar() { ++s_nMade; }
+    static int s_nMade;
+};
+IMPLEMENT_DYNCREATE(CCountedDockBar, CDockBar)
+int CCountedDockBar::s_nMade = 0;
+
+// EnableDocking makes each side's dock bar of the frame's dock bar class, once; a class that is
+// no dock bar is not used.
+TEST(DockBarClassTest, EnableDockingMakesTheFramesDockBarClass)
+{
+    const struct {
+        CRuntimeClass* pClass;
+        CRuntimeClass* pExpected;
+        int nMade;
+    } cases[] = {
+        {nullptr, RUNTIME_CLASS(CDockBar), 0},
+        {RUNTIME_CLASS(CCountedDockBar), RUNTIME_CLASS(CCountedDockBar), 4},
+        {RUNTIME_CLASS(CWnd), RUNTIME_CLASS(CDockBar), 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pClass ? c.pClass->m_lpszClassName : "no class");
+        CCountedDockBar::s_nMade = 0;
+        auto* pFrame = new CFrameWnd;
+        ASSERT_TRUE(pFrame->Create(nullptr, "Dock bar class", WS_OVERLAPPEDWINDOW, CRect(0, 0, 300, 200)));
+        pFrame->m_pDockBarClass = c.pClass;
+        pFrame->EnableDocking(CBRS_ALIGN_ANY);
+        for (UINT nID : {FW_IDW_DOCKBAR_TOP, FW_IDW_DOCKBAR_BOTTOM, FW_IDW_DOCKBAR_LEFT, FW_IDW_DOCKBAR_RIGHT}) {
+            CControlBar* pBar = pFrame->GetControlBar(nID);
+            ASSERT_NE(nullptr, pBar);
+            EXPECT_EQ(c.pExpected, pBar->GetRuntimeClass());
+        }
+        EXPECT_EQ(c.nMade, CCountedDockBar::s_nMade);
+        pFrame->DestroyWindow();
+        PumpPending();
+    }
+}
+
 TEST_F(DockLayoutTest, BarsTakeTheirSidesInRowsAndThePaneGetsTheRest)
 {
     CDockTestFrame& f = *m_pFrame;
