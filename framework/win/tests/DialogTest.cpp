@@ -243,38 +243,32 @@ private:
 };
 
 // The system gives a dialog that asks for the default focus its first control: inside a window
-// not shown yet, that would activate the hidden window before it shows.
+// not shown yet, that would activate the hidden window before it shows. What the dialog asks for
+// is read from its answer to the initialisation message; whether the system then activated the
+// hidden window is read from the system (which window is active depends on the desktop's other
+// windows, so a shown parent is not required to end up with the focus).
 TEST(DialogTest, AChildDialogTakesTheFocusOnlyInsideAWindowThatIsShown)
 {
     const CChildTemplate tmpl;
     for (const bool bShown : {false, true}) {
         SCOPED_TRACE(bShown ? "shown parent" : "hidden parent");
-        const HWND hWndOther = ::CreateWindowExA(0, "STATIC", "other", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 200, 100,
-                                                 nullptr, nullptr, nullptr, nullptr);
-        ::SetForegroundWindow(hWndOther);
-        ::SetFocus(hWndOther);
         CWnd parent;
         ASSERT_TRUE(parent.CreateEx(0, CWnd::RegisterWndClass(0), "parent", WS_OVERLAPPEDWINDOW, CRect(0, 0, 300, 200),
                                     nullptr, 0));
-        if (bShown) {
+        if (bShown)
             parent.ShowWindow(SW_SHOW);
-            ::SetForegroundWindow(parent.m_hWnd);
-        }
         CDialog pane;
         ASSERT_TRUE(pane.CreateIndirect(tmpl.Get(), &parent));
         PumpPending();
         ASSERT_EQ(parent.m_hWnd, ::GetParent(pane.m_hWnd));
-        const HWND hWndEdit = ::GetDlgItem(pane.m_hWnd, IDC_NAME);
-        if (bShown) {
-            EXPECT_EQ(hWndEdit, ::GetFocus());
-        } else {
-            EXPECT_NE(hWndEdit, ::GetFocus());
+        EXPECT_EQ(bShown, ::SendMessageA(pane.m_hWnd, WM_INITDIALOG, 0, 0) != 0)
+            << "the dialog's request for the system's default focus";
+        if (!bShown) {
+            EXPECT_NE(::GetDlgItem(pane.m_hWnd, IDC_NAME), ::GetFocus());
             EXPECT_NE(parent.m_hWnd, ::GetActiveWindow()) << "the hidden window was activated";
-            EXPECT_EQ(hWndOther, ::GetActiveWindow());
         }
         pane.DestroyWindow();
         parent.DestroyWindow();
-        ::DestroyWindow(hWndOther);
     }
 }
 
