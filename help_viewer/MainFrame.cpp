@@ -88,10 +88,11 @@ BOOL CMainFrame::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParent
     m_bBuilding = FALSE;
     if (bLoaded) {
         RecalcLayout();
-        CRect rectClient;
-        GetClientRect(&rectClient);
-        m_sizeBuilt = rectClient.Size();
-        m_bFirstSizePending = !IsWindowVisible();
+        if (!IsWindowVisible()) {
+            CRect rectClient;
+            GetClientRect(&rectClient);
+            m_sizeBuiltHidden = rectClient.Size();
+        }
     }
     return bLoaded;
 }
@@ -100,10 +101,11 @@ void CMainFrame::OnSize(UINT nType, int cx, int cy)
 {
     // Showing the frame the first time reports the size it was just laid out at, with every
     // bar and the page as they are: a second layout would change nothing.
-    const BOOL bAsBuilt = m_bFirstSizePending && nType == SIZE_RESTORED && CSize(cx, cy) == m_sizeBuilt;
-    m_bFirstSizePending = FALSE;
-    if (!bAsBuilt)
-        CWTKFrameWnd::OnSize(nType, cx, cy);
+    const CSize sizeBuilt = m_sizeBuiltHidden;
+    m_sizeBuiltHidden = CSize(0, 0);
+    if (nType == SIZE_RESTORED && sizeBuilt.cx > 0 && CSize(cx, cy) == sizeBuilt)
+        return;
+    CWTKFrameWnd::OnSize(nType, cx, cy);
 }
 
 void CMainFrame::RecalcLayout(BOOL bNotify)

@@ -89,7 +89,7 @@ private:
     CBitmap m_bmpCaption;
     // Set while LoadFrame builds the hidden frame: layouts asked for meanwhile wait for its end.
     BOOL m_bBuilding = FALSE;
-    // The client size the hidden frame was laid out at, until its first size message.
-    CSize m_sizeBuilt {0, 0};
-    BOOL m_bFirstSizePending = FALSE;
+    // The client size the hidden frame was laid out at, until its first size message; empty
+    // when there is none to compare.
+    CSize m_sizeBuiltHidden {0, 0};
 };

@@ -160,6 +160,11 @@ std::vector<int> GifRowOrder(int height, bool interlaced)
     return rows;
 }
 
+bool IsGifSignature(const unsigned char* bytes)
+{
+    return std::memcmp(bytes, "GIF87a", 6) == 0 || std::memcmp(bytes, "GIF89a", 6) == 0;
+}
+
 bool GifSideFits(int side)
 {
     return side >= 1 && side <= HtmlConst::kMaxImageSide;
@@ -169,7 +174,7 @@ bool GifSideFits(int side)
 
 bool CGifDecoder::HasGifSignature(const std::string& bytes)
 {
-    return bytes.compare(0, 6, "GIF87a") == 0 || bytes.compare(0, 6, "GIF89a") == 0;
+    return bytes.size() >= 6 && IsGifSignature(reinterpret_cast<const unsigned char*>(bytes.data()));
 }
 
 bool CGifDecoder::Decode(const std::string& bytes)
@@ -235,7 +240,7 @@ bool CGifDecoder::DecodeFile()
 bool CGifDecoder::ReadScreen()
 {
     const unsigned char* signature = nullptr;
-    if (!ReadBytes(6, signature) || (std::memcmp(signature, "GIF87a", 6) && std::memcmp(signature, "GIF89a", 6)))
+    if (!ReadBytes(6, signature) || !IsGifSignature(signature))
         return false;
     unsigned char flags = 0, background = 0, aspect = 0;
     if (!ReadWord(m_width) || !ReadWord(m_height) || !ReadByte(flags) || !ReadByte(background) || !ReadByte(aspect))
@@ -267,14 +272,14 @@ bool CGifDecoder::ReadExtension()
         return false;
     if (label == kGifGraphicControl)
         return ReadGraphicControl();
-    return SkipSubBlocks();
+    return ReadSubBlocks(nullptr);
 }
 
 // Flags, delay and transparent index in the first sub-block; the last one before the image holds.
 bool CGifDecoder::ReadGraphicControl()
 {
     std::vector<unsigned char> data;
-    if (!ReadSubBlocks(data))
+    if (!ReadSubBlocks(&data))
         return false;
     m_transparentIndex = -1;
     if (data.size() >= 4 && (data[0] & kGifHasTransparency))
@@ -294,7 +299,7 @@ bool CGifDecoder::ReadImage()
         return false;
     unsigned char minCodeSize = 0;
     std::vector<unsigned char> data;
-    if (!ReadByte(minCodeSize) || minCodeSize < 1 || minCodeSize > kGifMaxMinCodeSize || !ReadSubBlocks(data))
+    if (!ReadByte(minCodeSize) || minCodeSize < 1 || minCodeSize > kGifMaxMinCodeSize || !ReadSubBlocks(&data))
         return false;
     std::vector<unsigned char> indices(std::size_t(frame.width) * std::size_t(frame.height));
     GifLzwDecompressor lzw(minCodeSize, data);
@@ -313,8 +318,8 @@ bool CGifDecoder::ReadFrame(Frame& frame)
         frame.top + frame.height <= m_height;
 }
 
-// Joins a chain of sub-blocks, including its closing empty one.
-bool CGifDecoder::ReadSubBlocks(std::vector<unsigned char>& data)
+// Reads a chain of sub-blocks up to its closing empty one, joining them into data when given.
+bool CGifDecoder::ReadSubBlocks(std::vector<unsigned char>* data)
 {
     for (;;) {
         unsigned char length = 0;
@@ -323,19 +328,8 @@ bool CGifDecoder::ReadSubBlocks(std::vector<unsigned char>& data)
             return false;
         if (length == 0)
             return true;
-        data.insert(data.end(), block, block + length);
-    }
-}
-
-bool CGifDecoder::SkipSubBlocks()
-{
-    for (;;) {
-        unsigned char length = 0;
-        const unsigned char* block = nullptr;
-        if (!ReadByte(length) || !ReadBytes(length, block))
-            return false;
-        if (length == 0)
-            return true;
+        if (data)
+            data->insert(data->end(), block, block + length);
     }
 }
 

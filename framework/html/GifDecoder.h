@@ -56,8 +56,7 @@ private:
     bool ReadGraphicControl();
     bool ReadImage();
     bool ReadFrame(Frame& frame);
-    bool ReadSubBlocks(std::vector<unsigned char>& data);
-    bool SkipSubBlocks();
+    bool ReadSubBlocks(std::vector<unsigned char>* data);
     void Compose(const Frame& frame, const ColourTable& colours, const std::vector<unsigned char>& indices);
 
     bool ReadByte(unsigned char& value);

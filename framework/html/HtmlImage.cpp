@@ -128,8 +128,9 @@ bool CHtmlImage::DecodeGif(const std::string& bytes)
         m_maskBits.clear();
         return false;
     }
-    m_pixels.cx = std::clamp(gif.Width(), 1, HtmlConst::kMaxImageSide);
-    m_pixels.cy = std::clamp(gif.Height(), 1, HtmlConst::kMaxImageSide);
+    // The decoder takes only sides from 1 to the view's limit.
+    m_pixels.cx = gif.Width();
+    m_pixels.cy = gif.Height();
     return true;
 }
 

@@ -51,7 +51,6 @@ public:
     void SetRegistryKey(UINT nIDRegistryKey);
     HKEY GetAppRegistryKey();                // caller closes; null without a registry key
     HKEY GetSectionKey(LPCSTR lpszSection);  // created when missing; caller closes
-    CString AppRegistryPath() const;         // under HKEY_CURRENT_USER
     UINT GetProfileInt(LPCSTR lpszSection, LPCSTR lpszEntry, int nDefault);
     BOOL WriteProfileInt(LPCSTR lpszSection, LPCSTR lpszEntry, int nValue);
     CString GetProfileString(LPCSTR lpszSection, LPCSTR lpszEntry, LPCSTR lpszDefault = nullptr);
@@ -95,6 +94,7 @@ protected:
 
 private:
     friend BOOL FwWinInit(HINSTANCE, HINSTANCE, LPSTR, int);
+    CString AppRegistryPath() const;  // under HKEY_CURRENT_USER
     CString m_strAppName, m_strExeName, m_strRegistryKey, m_strHelpPath;
 };
 

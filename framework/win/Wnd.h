@@ -371,7 +371,7 @@ public:
     // Window classes registered by the framework, per binary.
     static LPCSTR RegisterWndClass(UINT nClassStyle, HCURSOR hCursor = nullptr, HBRUSH hbrBackground = nullptr,
                                    HICON hIcon = nullptr);
-    // The system's arrow cursor, which the framework's window classes show.
+    // The system's arrow cursor, loaded once: window classes and cursor changes share it.
     static HCURSOR ClassArrowCursor();
 
 protected:

@@ -36,7 +36,7 @@ BOOL CWTKDropDownFrame::Create(CWnd* pWndOwner, int x, int y, CWTKDropDownToolBa
 {
     CWTKMenuSoundPlayer::Play(CWTKMenuSoundPlayer::kPopupSound);
     if (m_strClassName.IsEmpty()) {
-        LPCSTR lpszClass = RegisterWndClass(CS_SAVEBITS, ::LoadCursorA(nullptr, IDC_ARROW),
+        LPCSTR lpszClass = RegisterWndClass(CS_SAVEBITS, ClassArrowCursor(),
                                             reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1)));
         if (lpszClass != nullptr)
             m_strClassName = lpszClass;

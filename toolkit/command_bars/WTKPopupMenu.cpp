@@ -311,8 +311,7 @@ BOOL CWTKPopupMenu::Create(CWnd* pWndOwner, int x, int y, HMENU hMenu, BOOL bLoc
     // The popup owns the menu from here on, also when the creation fails.
     m_hMenu = hMenu;
 
-    LPCSTR lpszClass =
-        RegisterWndClass(CS_SAVEBITS, ::LoadCursorA(nullptr, IDC_ARROW), reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
+    LPCSTR lpszClass = RegisterWndClass(CS_SAVEBITS, ClassArrowCursor(), reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
     if (lpszClass == nullptr)
         return FALSE;
 

@@ -77,7 +77,7 @@ CWTKPropList::~CWTKPropList()
 
 BOOL CWTKPropList::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
 {
-    return CWnd::Create(RegisterWndClass(CS_DBLCLKS, ::LoadCursorA(nullptr, IDC_ARROW)), nullptr,
+    return CWnd::Create(RegisterWndClass(CS_DBLCLKS, ClassArrowCursor()), nullptr,
                         dwStyle | WS_VSCROLL | WS_CLIPCHILDREN, rect, pParentWnd, nID);
 }
 

@@ -48,20 +48,21 @@ constexpr std::array<StandardColor, 4> kStandardColors {{
 
 WTKSysColorFn g_pfnSysColor = ::GetSysColor;
 
-// The colour copy of a transparent draw: 32 bits whatever the destination. A bitmap compatible
-// with the destination would do the same, but making it and selecting it into a device context
-// each asks the system for the display's colour depth, on every image drawn this way.
-HBITMAP CreateScratchBitmap(int cx, int cy)
+// A 32-bit DIB section; its bits through ppBits when asked for. Bottom-up unless bTopDown.
+HBITMAP Create32BitDib(int cx, int cy, bool bTopDown, void** ppBits = nullptr)
 {
     BITMAPINFO bmi {};
     bmi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
     bmi.bmiHeader.biWidth = cx;
-    bmi.bmiHeader.biHeight = cy;
+    bmi.bmiHeader.biHeight = bTopDown ? -cy : cy;
     bmi.bmiHeader.biPlanes = 1;
     bmi.bmiHeader.biBitCount = 32;
     bmi.bmiHeader.biCompression = BI_RGB;
     void* pBits = nullptr;
-    return ::CreateDIBSection(nullptr, &bmi, DIB_RGB_COLORS, &pBits, nullptr, 0);
+    HBITMAP hbm = ::CreateDIBSection(nullptr, &bmi, DIB_RGB_COLORS, &pBits, nullptr, 0);
+    if (ppBits)
+        *ppBits = pBits;
+    return hbm;
 }
 
 COLORREF SwapRB(COLORREF clr)
@@ -218,15 +219,8 @@ HBITMAP MapBitmapColors(HBITMAP hbmSource, BOOL bSwapRB, COLORREF clrSrc, COLORR
     CBitmapHandle hbmNew(::CreateCompatibleBitmap(screen, bm.bmWidth, bm.bmHeight));
     if (!hbmNew.Get())
         return nullptr;
-    BITMAPINFO bmi {};
-    bmi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    bmi.bmiHeader.biWidth = bm.bmWidth;
-    bmi.bmiHeader.biHeight = -bm.bmHeight;  // top-down rows
-    bmi.bmiHeader.biPlanes = 1;
-    bmi.bmiHeader.biBitCount = 32;
-    bmi.bmiHeader.biCompression = BI_RGB;
     void* pBits = nullptr;
-    CBitmapHandle hbmPixels(::CreateDIBSection(nullptr, &bmi, DIB_RGB_COLORS, &pBits, nullptr, 0));
+    CBitmapHandle hbmPixels(Create32BitDib(bm.bmWidth, bm.bmHeight, true, &pBits));
     if (!hbmPixels.Get() || pBits == nullptr)
         return nullptr;
     {
@@ -683,15 +677,7 @@ void CWTKImageStrip::UpdateInternalImage()
     if (!GetBitmapInfo(GetImageWell(), bm) || ScreenBitsPerPixel() <= 8 || !IsNTPlatform())
         return;
 
-    BITMAPINFO bmi {};
-    bmi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    bmi.bmiHeader.biWidth = bm.bmWidth;
-    bmi.bmiHeader.biHeight = bm.bmHeight;
-    bmi.bmiHeader.biPlanes = 1;
-    bmi.bmiHeader.biBitCount = 32;
-    bmi.bmiHeader.biCompression = BI_RGB;
-    void* pBits = nullptr;
-    CBitmapHandle hbmFaded(::CreateDIBSection(nullptr, &bmi, DIB_RGB_COLORS, &pBits, nullptr, 0));
+    CBitmapHandle hbmFaded(Create32BitDib(bm.bmWidth, bm.bmHeight, false));
     if (!hbmFaded.Get())
         return;
     {
@@ -897,7 +883,10 @@ void DrawTransparentBitmap(HDC hdcDest, int x, int y, int nWidth, int nHeight, H
     if (nWidth <= 0 || nHeight <= 0 || nWidthDest <= 0 || nHeightDest <= 0)
         return;
 
-    CBitmapHandle hbmCopy(CreateScratchBitmap(nWidthDest, nHeightDest));
+    // 32 bits whatever the destination: a bitmap compatible with it would do the same, but making
+    // it and selecting it each ask the system for the display's colour depth, on every image
+    // drawn this way.
+    CBitmapHandle hbmCopy(Create32BitDib(nWidthDest, nHeightDest, false));
     CBitmapHandle hbmMask(::CreateBitmap(nWidthDest, nHeightDest, 1, 1, nullptr));
     if (!hbmCopy.Get() || !hbmMask.Get())
         return;

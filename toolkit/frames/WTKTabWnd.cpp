@@ -100,7 +100,7 @@ BOOL CWTKTabWnd::Create(int nStyle, const RECT& rect, CWnd* pParentWnd, UINT nID
     m_bHighLightTabs = m_bIsSlanted && CWTKVisualManager::GetInstance()->IsHighlightTabs();
     m_location = nLocation;
     m_bCloseBtn = bCloseBtn;
-    LPCSTR lpszClass = RegisterWndClass(CS_DBLCLKS, ::LoadCursorA(nullptr, MAKEINTRESOURCEA(32512)));
+    LPCSTR lpszClass = RegisterWndClass(CS_DBLCLKS, ClassArrowCursor());
     return CWnd::Create(lpszClass, "", kTabWndStyle, rect, pParentWnd, nID);
 }
 

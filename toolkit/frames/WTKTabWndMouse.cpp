@@ -17,11 +17,6 @@ namespace {
 constexpr UINT kMoveScrollMs = 250;
 constexpr int kMoveScrollStep = 20;
 
-HCURSOR ArrowCursor()
-{
-    return ::LoadCursorA(nullptr, MAKEINTRESOURCEA(32512));
-}
-
 HCURSOR SizeWECursor()
 {
     return ::LoadCursorA(nullptr, MAKEINTRESOURCEA(32644));
@@ -273,7 +268,7 @@ BOOL CWTKTabWnd::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
         CRect rectEdit;
         m_pInPlaceEdit->GetWindowRect(rectEdit);
         if (rectEdit.PtInRect(point)) {
-            ::SetCursor(ArrowCursor());
+            ::SetCursor(ClassArrowCursor());
             return TRUE;
         }
     }
@@ -316,7 +311,7 @@ BOOL CWTKTabWnd::StartRenameTab(int iTab)
     m_pInPlaceEdit->SetSel(0, -1);
     m_pInPlaceEdit->SetFocus();
     SetCapture();
-    ::SetCursor(ArrowCursor());
+    ::SetCursor(ClassArrowCursor());
     return TRUE;
 }
 
