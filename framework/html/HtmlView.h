@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+class CCmdUI;
+
 class CHtmlView : public CView {
     DECLARE_DYNCREATE(CHtmlView)
 public:
@@ -57,6 +59,18 @@ public:
     int GetScrollTop() const { return m_scrollTop; }
     int GetZoom() const { return m_zoom; }
 
+    // ---- Selection ----
+    // A selection is kept as positions in the page's text, so it survives scrolling, a new
+    // width and another text size; another page clears it.
+    BOOL HasSelection() const;
+    void SelectAll();
+    // The selected text as it goes to the clipboard: a line break after each block, line and
+    // table row, a tab between cells, preformatted text as shown.
+    CString GetSelectedText() const;
+    // Puts the selection on the clipboard as Unicode text; FALSE (and nothing changed) when
+    // there is no selection or the clipboard cannot be opened.
+    BOOL CopySelection();
+
     BOOL PreCreateWindow(CREATESTRUCTA& cs) override;
     // The first update navigates nowhere: what to show first is the program's choice.
     void OnInitialUpdate() override {}
@@ -74,6 +88,10 @@ protected:
     virtual void OnNewWindow2(LPCSTR lpszURL, LPCSTR lpszTargetFrameName, BOOL* pbCancel);
 
     void OnFilePrint();
+    void OnEditCopy();
+    void OnUpdateEditCopy(CCmdUI* pCmdUI);
+    void OnEditSelectAll();
+    void OnUpdateEditSelectAll(CCmdUI* pCmdUI);
 
     int OnCreate(LPCREATESTRUCTA lpCreateStruct);
     void OnPaint();
