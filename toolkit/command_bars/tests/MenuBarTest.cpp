@@ -349,8 +349,9 @@ TEST(MenuBarTearOff, MarkedSubMenusTakeIdsFromTheCommandIdPoolAndCarryThemThroug
     EXPECT_EQ(uiTools, uiNewTools);
     EXPECT_EQ(uiRecent, uiNewRecent) << "Recent's old id was still counted";
     for (UINT uiId = kFirstId; uiId <= kLastId; uiId++) {
-        if (uiId != uiNewTools && uiId != uiNewRecent)
+        if (uiId != uiNewTools && uiId != uiNewRecent) {
             EXPECT_EQ(0, pPool->GetUsage(uiId)) << uiId;
+        }
     }
 
     // Switching to a menu without tear-off sub-menus gives the old menu's ids back, its
