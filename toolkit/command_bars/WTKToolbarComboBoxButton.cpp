@@ -5,7 +5,6 @@
 #include "foundation/WTKGlobalData.h"
 #include "foundation/WTKMenuGlyphs.h"
 #include "foundation/WTKVisualManager.h"
-#include "foundation/WTKWorkspace.h"
 
 #include "core/Archive.h"
 #include "docview/BarStyles.h"
@@ -168,11 +167,6 @@ void CWTKToolbarComboBoxButton::SetDropDownHeight(int nHeight)
 
 // ---- Archive ----
 
-BOOL CWTKToolbarComboBoxButton::IsDropDownHeightStored()
-{
-    return WTKIsSavedDataNewerThan(kDropDownHeightMajor, kDropDownHeightMinor);
-}
-
 void CWTKToolbarComboBoxButton::SerializeContent(CArchive& ar)
 {
     if (ar.IsStoring()) {
@@ -205,14 +199,12 @@ void CWTKToolbarComboBoxButton::SerializeContent(CArchive& ar)
 void CWTKToolbarComboBoxButton::Serialize(CArchive& ar)
 {
     CWTKToolbarButton::Serialize(ar);
-    // One rule both ways, so an archive reads back with the layout it was written in.
-    const BOOL bHeight = IsDropDownHeightStored();
+    // The drop-down height is always written, so it is always read, whatever version the
+    // workspace's record names: skipping it would read every later field from the wrong place.
     if (ar.IsStoring()) {
         if (HasCombo())
             RebuildListsFromCombo();
-        ar << m_iWidth << m_dwStyle << m_iSelIndex << m_strEdit;
-        if (bHeight)
-            ar << m_nDropDownHeight;
+        ar << m_iWidth << m_dwStyle << m_iSelIndex << m_strEdit << m_nDropDownHeight;
         if (m_bSerializeContent)
             SerializeContent(ar);
         return;
@@ -223,9 +215,7 @@ void CWTKToolbarComboBoxButton::Serialize(CArchive& ar)
     int iSelIndex = -1;
     CString strText;
     int nDropDownHeight = kDefaultDropDownHeight;
-    ar >> iWidth >> dwStyle >> iSelIndex >> strText;
-    if (bHeight)
-        ar >> nDropDownHeight;
+    ar >> iWidth >> dwStyle >> iSelIndex >> strText >> nDropDownHeight;
     m_iWidth = BoundedExtent(iWidth, kDefaultWidth);
     // The control is always a visible child of its bar, whatever the archive says.
     m_dwStyle = (dwStyle & ~WS_POPUP) | WS_CHILD | WS_VISIBLE;

@@ -20,9 +20,6 @@ public:
         WS_CHILD | WS_VISIBLE | WS_VSCROLL | CBS_DROPDOWNLIST | CBS_NOINTEGRALHEIGHT;
     static constexpr int kDefaultWidth = 150;
     static constexpr int kDefaultDropDownHeight = 150;
-    // The oldest workspace version whose archives carry the drop-down height is 4.72.
-    static constexpr int kDropDownHeightMajor = 4;
-    static constexpr int kDropDownHeightMinor = 71;
 
     CWTKToolbarComboBoxButton();
     // A width of 0 takes the default width.
@@ -88,9 +85,6 @@ public:
     // The item lists are archived (on by default).
     BOOL IsStoreItems() const { return m_bSerializeContent; }
     BOOL IsHighlighted() const { return m_bIsHotEdit; }
-
-    // The workspace's version record says the archives carry the drop-down height.
-    static BOOL IsDropDownHeightStored();
 
 protected:
     // The archive does not say whether the lists follow: a class that fills its items at run

@@ -110,8 +110,12 @@ BOOL CWTKToolbarMenuButton::IsSplit() const
 
 BOOL CWTKToolbarMenuButton::IsTearOffFieldStored()
 {
-    // Tear-off ids belong to a workspace's bars: without one the field is not stored.
-    return WTKGetWorkspace() != nullptr && WTKIsSavedDataNewerThan(kTearOffMajor, kTearOffMinor);
+    // Tear-off ids belong to a workspace's bars: without one the field is not stored. A
+    // workspace that has read no version record yet holds the current layout, which has it.
+    const CWTKWorkspace* pWorkspace = WTKGetWorkspace();
+    if (pWorkspace == nullptr)
+        return FALSE;
+    return pWorkspace->GetDataVersionMajor() == -1 || pWorkspace->IsDataVersionAbove(kTearOffMajor, kTearOffMinor);
 }
 
 void CWTKToolbarMenuButton::Serialize(CArchive& ar)

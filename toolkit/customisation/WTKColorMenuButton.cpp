@@ -196,8 +196,10 @@ void CWTKColorMenuButton::CopyFrom(const CWTKToolbarButton& src)
 
 BOOL CWTKColorMenuButton::IsLayoutStored()
 {
-    // The layout values belong to a workspace's bars: without one they are not stored.
-    return WTKGetWorkspace() != nullptr && WTKIsSavedDataNewerThan(kLayoutValuesMajor, kLayoutValuesMinor);
+    // Only a workspace whose version record is newer than 4.70 has them: without a workspace,
+    // or before a record was read, they are neither written nor read.
+    const CWTKWorkspace* pWorkspace = WTKGetWorkspace();
+    return pWorkspace != nullptr && pWorkspace->IsDataVersionAbove(kLayoutValuesMajor, kLayoutValuesMinor);
 }
 
 void CWTKColorMenuButton::Serialize(CArchive& ar)

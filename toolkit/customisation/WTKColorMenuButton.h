@@ -66,8 +66,8 @@ public:
     // Every colour bar of the command shows the colour.
     static void SetColorOfCommandBars(UINT uiCmdID, COLORREF color);
 
-    // The layout values are in the archive: a workspace exists and its saved version is newer
-    // than 4.70 (both when writing and when reading).
+    // The layout values are in the archive: a workspace exists and its version record says
+    // newer than 4.70 (both when writing and when reading).
     static BOOL IsLayoutStored();
 
 protected:

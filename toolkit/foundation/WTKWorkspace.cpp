@@ -72,15 +72,6 @@ CWTKWorkspace* WTKGetWorkspace()
     return g_pWorkspace;
 }
 
-BOOL WTKIsSavedDataNewerThan(int nMajor, int nMinor)
-{
-    const CWTKWorkspace* pWorkspace = WTKGetWorkspace();
-    if (pWorkspace == nullptr || pWorkspace->GetDataVersionMajor() == -1)
-        return TRUE;
-    const int nSavedMajor = pWorkspace->GetDataVersionMajor();
-    return nSavedMajor > nMajor || (nSavedMajor == nMajor && pWorkspace->GetDataVersionMinor() > nMinor);
-}
-
 CWTKWorkspace::CWTKWorkspace(BOOL bResourceSmartUpdate) : m_bResourceSmartUpdate(bResourceSmartUpdate)
 {
     g_pWorkspace = this;
@@ -95,6 +86,13 @@ CWTKWorkspace::~CWTKWorkspace()
     DeleteOwned(m_bCommandIdPoolAutocreated, &WTKGetCommandIdPool, &WTKSetCommandIdPool);
     if (g_pWorkspace == this)
         g_pWorkspace = nullptr;
+}
+
+BOOL CWTKWorkspace::IsDataVersionAbove(int nMajor, int nMinor) const
+{
+    if (m_iSavedVersionMajor == -1)
+        return FALSE;
+    return m_iSavedVersionMajor > nMajor || (m_iSavedVersionMajor == nMajor && m_iSavedVersionMinor > nMinor);
 }
 
 void CWTKWorkspace::SetRegistryBase(LPCTSTR lpszSectionName)

@@ -72,6 +72,9 @@ public:
     // -1 until LoadState has run; then the version this code writes.
     int GetDataVersionMajor() const { return m_iSavedVersionMajor; }
     int GetDataVersionMinor() const { return m_iSavedVersionMinor; }
+    // The version record says the saved data is newer than nMajor.nMinor; FALSE without a record.
+    // Each archive states what a missing record or a missing workspace means for its fields.
+    BOOL IsDataVersionAbove(int nMajor, int nMinor) const;
     // Toolbars keep their resource items and reconcile saved buttons with them.
     BOOL IsResourceSmartUpdate() const { return m_bResourceSmartUpdate; }
 
@@ -106,7 +109,3 @@ private:
 
 // The current workspace, or null.
 CWTKWorkspace* WTKGetWorkspace();
-// Whether saved data being read was written by a version above nMajor.nMinor, the rule by which
-// archives tell a field added in a later version; TRUE without a workspace or before a version
-// was read (the data is then the current version's).
-BOOL WTKIsSavedDataNewerThan(int nMajor, int nMinor);

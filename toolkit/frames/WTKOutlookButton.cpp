@@ -34,7 +34,10 @@ CWTKOutlookButton::CWTKOutlookButton(UINT uiCmdID, int iImage, LPCSTR lpszText, 
 
 BOOL CWTKOutlookButton::IsPageIdStored()
 {
-    return WTKIsSavedDataNewerThan(kPageIdMajor, kPageIdMinor);
+    // Only a workspace whose version record is newer than 4.70 has it: without a workspace, or
+    // before a record was read, the page id is neither written nor read and stays 0.
+    const CWTKWorkspace* pWorkspace = WTKGetWorkspace();
+    return pWorkspace != nullptr && pWorkspace->IsDataVersionAbove(kPageIdMajor, kPageIdMinor);
 }
 
 void CWTKOutlookButton::Serialize(CArchive& ar)

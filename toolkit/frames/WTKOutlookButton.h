@@ -25,7 +25,8 @@ public:
                 BOOL bHighlight = FALSE, BOOL bDrawBorder = TRUE, BOOL bGrayDisabledButtons = TRUE) override;
     BOOL CanBeDragged() const override { return FALSE; }
 
-    // The page id follows the button's fields when the workspace's saved data is newer than 4.70.
+    // The page id follows the button's fields when a workspace exists and its version record
+    // says newer than 4.70.
     static BOOL IsPageIdStored();
 
     CWTKOutlookBar* m_pWndParentBar = nullptr;

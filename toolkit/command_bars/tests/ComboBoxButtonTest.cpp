@@ -1,8 +1,8 @@
 // The combo box button on real toolbars: items, selection and text kept in the button and shown
 // in the control, the command posted on a selection change and the other buttons of the command
 // following it, the fallback on a vertical bar, and the archive: the fields in their order, the
-// drop-down height by one version rule both ways, with and without stored items, a stored index
-// outside the items, and damaged data.
+// drop-down height under every version, with and without stored items, a stored index outside
+// the items, and damaged data.
 #include "ToolBarTestSupport.h"
 
 #include "command_bars/WTKToolbarComboBoxButton.h"
@@ -194,29 +194,52 @@ TEST_F(ComboBoxButtonTest, ASelectionPostsTheCommandAndTheOtherButtonsFollowWith
     EXPECT_TRUE(TakePostedCodes(ID_FONT).empty()) << "following posts nothing";
 }
 
-TEST(ComboBoxButtonArchive, DropDownHeightFollowsOneVersionRuleWithAndWithoutStoredItems)
+// The length of a record laid out field by field: the button's own archive, width, style,
+// selected index, text, drop-down height, and with stored items the texts and one data value each.
+size_t RecordLength(CWTKToolbarComboBoxButton& button)
+{
+    const size_t nOwnFields = StoreArchive([&](CArchive& ar) { button.CWTKToolbarButton::Serialize(ar); }).size();
+    const size_t nText = StoreArchive([&](CArchive& ar) { ar << button.GetText(); }).size();
+    size_t nItems = 0;
+    if (button.IsStoreItems()) {
+        CStringList texts;
+        for (int i = 0; i < button.GetCount(); i++)
+            texts.AddTail(button.GetItem(i));
+        nItems = StoreArchive([&](CArchive& ar) { texts.Serialize(ar); }).size() +
+            sizeof(DWORD) * static_cast<size_t>(button.GetCount());
+    }
+    return nOwnFields + sizeof(int) + sizeof(DWORD) + sizeof(int) + nText + sizeof(int) + nItems;
+}
+
+// The drop-down height is written under every version and read back under every version: a
+// reader that skipped it would take it for the item lists.
+TEST(ComboBoxButtonArchive, DropDownHeightIsWrittenAndReadUnderEveryVersion)
 {
     struct Case {
-        int nMajor, nMinor;
-        bool bHeight;
+        const char* pszName;
+        int nMajor, nMinor;  // 0: no workspace
     };
-    const Case cases[] = {{-1, -1, true}, {4, 0, false}, {4, 71, false}, {4, 72, true}, {5, 0, true}, {6, 31, true}};
+    const Case cases[] = {{"no workspace", 0, 0}, {"no version record", -1, -1},
+                          {"4.0", 4, 0},          {"4.70", 4, 70},
+                          {"4.71", 4, 71},        {"4.72", 4, 72},
+                          {"5.0", 5, 0},          {"6.31", 6, 31}};
+    ASSERT_EQ(nullptr, WTKGetWorkspace());
     for (const BOOL bStoreItems : {TRUE, FALSE}) {
-        size_t nWith = 0, nWithout = 0;
         for (const Case& c : cases) {
-            CVersionedWorkspace workspace(c.nMajor, c.nMinor);
+            SCOPED_TRACE(testing::Message() << c.pszName << (bStoreItems ? ", stored items" : ", run-time items"));
+            std::unique_ptr<CVersionedWorkspace> pWorkspace;
+            if (c.nMajor != 0)
+                pWorkspace = std::make_unique<CVersionedWorkspace>(c.nMajor, c.nMinor);
             const std::unique_ptr<CWTKToolbarComboBoxButton> pButton = MakeCombo(bStoreItems);
             CWTKToolbarComboBoxButton& button = *pButton;
             AddFonts(button);
             ASSERT_TRUE(button.SelectItem(1, FALSE));
             button.SetDropDownHeight(220);
-            const std::string bytes = StoreObject(button);
-            (c.bHeight ? nWith : nWithout) = bytes.size();
+            EXPECT_EQ(RecordLength(button), StoreArchive([&](CArchive& ar) { button.Serialize(ar); }).size());
 
-            const auto pRead = LoadComboButton(bytes);
-            ASSERT_TRUE(pRead != nullptr) << c.nMajor << "." << c.nMinor;
-            EXPECT_EQ(pRead->GetDropDownHeight(), c.bHeight ? 220 : CWTKToolbarComboBoxButton::kDefaultDropDownHeight)
-                << c.nMajor << "." << c.nMinor;
+            const auto pRead = LoadComboButton(StoreObject(button));
+            ASSERT_TRUE(pRead != nullptr);
+            EXPECT_EQ(pRead->GetDropDownHeight(), 220);
             EXPECT_EQ(pRead->GetWidth(), 180);
             EXPECT_EQ(pRead->GetComboStyle() & 0xF, static_cast<DWORD>(CBS_DROPDOWN));
             EXPECT_EQ(pRead->IsStoreItems(), bStoreItems);
@@ -226,7 +249,6 @@ TEST(ComboBoxButtonArchive, DropDownHeightFollowsOneVersionRuleWithAndWithoutSto
             EXPECT_EQ(pRead->GetText(), CString("Courier"));
             EXPECT_EQ(pRead->GetItemData(2), bStoreItems ? 30u : 0u);
         }
-        EXPECT_EQ(nWith, nWithout + sizeof(int)) << "the height is the only difference";
     }
 }
 

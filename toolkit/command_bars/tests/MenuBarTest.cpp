@@ -341,8 +341,33 @@ TEST(MenuBarTearOff, MarkedSubMenusTakeIdsFromTheCommandIdPoolAndCarryThemThroug
     EXPECT_STREQ("&Tools", Title(bar, 0)->m_strText);
     EXPECT_TRUE(inRange(Title(bar, 0)->GetTearOffID())) << Title(bar, 0)->GetTearOffID();
     EXPECT_EQ(1, pPool->GetUsage(Title(bar, 0)->GetTearOffID()));
+    // The pool forgot every menu first: Recent's encoding held its id beyond any button, and
+    // the menu built again takes the first start's ids, nothing else in the range in use.
+    const UINT uiNewTools = Title(bar, 0)->GetTearOffID();
+    ASSERT_NE(SubItem(*Title(bar, 0), "&Recent"), nullptr);
+    const UINT uiNewRecent = SubItem(*Title(bar, 0), "&Recent")->GetTearOffID();
+    EXPECT_EQ(uiTools, uiNewTools);
+    EXPECT_EQ(uiRecent, uiNewRecent) << "Recent's old id was still counted";
+    for (UINT uiId = kFirstId; uiId <= kLastId; uiId++) {
+        if (uiId != uiNewTools && uiId != uiNewRecent) {
+            EXPECT_EQ(0, pPool->GetUsage(uiId)) << uiId;
+        }
+    }
+
+    // Switching to a menu without tear-off sub-menus gives the old menu's ids back, its
+    // encoding's as well as its buttons'.
+    HMENU hTearOffMenu = bar.GetHMenu();
+    HMENU hPlain = ::CreateMenu();
+    ASSERT_TRUE(::AppendMenuA(hPlain, MF_STRING, ID_MB_ABOUT, "&About"));
+    bar.CreateFromMenu(hPlain);
+    ASSERT_EQ(hPlain, bar.GetHMenu());
+    EXPECT_EQ(0, pPool->GetUsage(uiNewTools));
+    EXPECT_EQ(0, pPool->GetUsage(uiNewRecent)) << "the menu left behind still holds Recent's id";
+    bar.CreateFromMenu(hTearOffMenu);
+    EXPECT_STREQ("&Tools", Title(bar, 0)->m_strText);
     pFrame->DestroyWindow();
     PumpPending();
+    ::DestroyMenu(hPlain);
 
     // Without a pool, the product's road: no ids, every name plain in the bar and in its menus.
     pPool.reset();

@@ -1,5 +1,6 @@
-// The colour menu button: its archive with and without a workspace and under an old saved
-// version (the layout values written and read by one rule), damaged counts, buttons of one command in step, and its colour stripe.
+// The colour menu button: its archive with and without a workspace and under each saved version
+// (the layout values written and read by one rule), damaged counts, buttons of one command in
+// step, and its colour stripe.
 #include "ColorTestSupport.h"
 
 #include "Canvas.h"
@@ -74,20 +75,36 @@ std::string OldRecord(const CWTKColorMenuButton& button)
     });
 }
 
+// The length of a record laid out field by field: the menu button's own archive, the colour
+// count and colours, the columns, the two layout values when present, three flags, three texts,
+// the automatic colour and the dialog flag.
+size_t RecordLength(CWTKColorMenuButton& button, bool bLayout)
+{
+    WTKColorBarSettings s;
+    button.GetSettings(s);
+    const size_t nMenuButton = StoreArchive([&](CArchive& ar) { button.CWTKToolbarMenuButton::Serialize(ar); }).size();
+    const size_t nTexts =
+        StoreArchive([&](CArchive& ar) { ar << s.strAutoColor << s.strOtherColor << s.strDocColors; }).size();
+    const size_t nColours = static_cast<size_t>(s.colors.GetSize());
+    return nMenuButton + sizeof(DWORD) * (1 + nColours + 1 + (bLayout ? 2 : 0) + 3) + nTexts + sizeof(DWORD) * 2;
+}
+
 TEST(ColorMenuButtonArchive, RoundTripsWithAndWithoutAWorkspace)
 {
-    // The layout values are written and read only under a workspace newer than 4.70: a writer
-    // that wrote them when the reader skips them would shift every later field.
+    // The layout values are written and read only under a workspace whose version record is
+    // newer than 4.70: without a workspace or a record they are absent and read back as -1.
     struct Case {
         const char* pszName;
         int nMajor;  // 0: no workspace
         int nMinor;
         bool bLayout;
     } cases[] = {{"no workspace", 0, 0, false},
-                 {"workspace before loading", -1, -1, true},
-                 {"current workspace", CWTKWorkspace::kVersionMajor, CWTKWorkspace::kVersionMinor, true},
+                 {"no version record", -1, -1, false},
+                 {"workspace 4.70", 4, 70, false},
                  {"workspace 4.71", 4, 71, true},
-                 {"workspace 4.70", 4, 70, false}};
+                 {"workspace 5.0", 5, 0, true},
+                 {"current workspace", CWTKWorkspace::kVersionMajor, CWTKWorkspace::kVersionMinor, true}};
+    ASSERT_EQ(nullptr, WTKGetWorkspace());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pszName);
         std::unique_ptr<CVersionedWorkspace> pWorkspace;
@@ -96,6 +113,7 @@ TEST(ColorMenuButtonArchive, RoundTripsWithAndWithoutAWorkspace)
         CWTKColorMenuButton source(ID_COLOUR_TEXT, "Text Colour");
         Configure(source);
         const std::string bytes = StoreArchive([&](CArchive& ar) { source.Serialize(ar); });
+        EXPECT_EQ(RecordLength(source, c.bLayout), bytes.size());
         CWTKColorMenuButton copy;
         ASSERT_TRUE(LoadArchive(bytes, [&](CArchive& ar) { copy.Serialize(ar); }));
         ExpectSameOptions(source, copy, c.bLayout);

@@ -2,6 +2,7 @@
 // (and after a drag rests on a caption), shortcut buttons that send their commands, the scroll
 // arrows of a page that overflows, the archive (round trip, damaged data, the buttons' record,
 // its schema and page id) and the gallery picture.
+#include "ArchiveBytes.h"
 #include "OutlookTestSupport.h"
 
 #include "frames/WTKButton.h"
@@ -385,6 +386,16 @@ TEST(OutlookBar, DraggingTheResizeStripSetsTheBarsWidth)
 
 // ---- Archive ----
 
+// A workspace whose saved state has the given version record (-1: none read yet).
+class CVersionedWorkspace : public CWTKWorkspace {
+public:
+    CVersionedWorkspace(int nMajor, int nMinor)
+    {
+        m_iSavedVersionMajor = nMajor;
+        m_iSavedVersionMinor = nMinor;
+    }
+};
+
 std::string Store(CObject& object)
 {
     CMemFile file;
@@ -438,8 +449,11 @@ BarSummary Summarise(const CWTKOutlookBar& bar)
     return s;
 }
 
+// The bar's state is kept under a workspace, whose current version record gives the buttons
+// their page ids.
 TEST(OutlookBarArchive, PagesButtonsAndTheActivePageComeBack)
 {
+    CVersionedWorkspace workspace(CWTKWorkspace::kVersionMajor, CWTKWorkspace::kVersionMinor);
     BarFixture f;
     f.bar.SetActivePage(kPageCalendar, FALSE);
     const std::string bytes = Store(f.bar);
@@ -458,6 +472,7 @@ TEST(OutlookBarArchive, PagesButtonsAndTheActivePageComeBack)
 
 TEST(OutlookBarArchive, DamagedDataLeavesTheBarAsItWas)
 {
+    CVersionedWorkspace workspace(CWTKWorkspace::kVersionMajor, CWTKWorkspace::kVersionMinor);
     BarFixture f;
     const BarSummary before = Summarise(f.bar);
     const std::string good = Store(f.bar);
@@ -530,31 +545,33 @@ std::unique_ptr<CWTKOutlookButton> LoadButton(const std::string& bytes, int& nNe
     }
 }
 
-class CVersionedWorkspace : public CWTKWorkspace {
-public:
-    CVersionedWorkspace(int nMajor, int nMinor)
-    {
-        m_iSavedVersionMajor = nMajor;
-        m_iSavedVersionMinor = nMinor;
-    }
-};
-
-// The page id follows the button's fields only in saved data newer than 4.70 (or without a version
-// record); a record reads back in step whichever layout it has, and a record of another schema is
-// refused.
+// The page id follows the button's fields only under a workspace whose version record is newer
+// than 4.70; without a workspace or a record it is absent and reads back as 0. A record reads back
+// in step whichever layout it has, and a record of another schema is refused.
 TEST(OutlookBarArchive, AButtonRecordCarriesThePageInDataNewerThan470)
 {
     const struct {
-        int nMajor, nMinor;
+        const char* pszName;
+        int nMajor, nMinor;  // 0: no workspace
         bool bPageId;
-    } cases[] = {{-1, -1, true}, {3, 90, false}, {4, 70, false}, {4, 71, true}, {5, 0, true}, {6, 31, true}};
+    } cases[] = {{"no workspace", 0, 0, false}, {"no version record", -1, -1, false},
+                 {"3.90", 3, 90, false},        {"4.70", 4, 70, false},
+                 {"4.71", 4, 71, true},         {"5.0", 5, 0, true},
+                 {"6.31", 6, 31, true}};
+    ASSERT_EQ(nullptr, WTKGetWorkspace());
     size_t nWith = 0, nWithout = 0;
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.nMajor << "." << c.nMinor);
-        CVersionedWorkspace workspace(c.nMajor, c.nMinor);
+        SCOPED_TRACE(c.pszName);
+        std::unique_ptr<CVersionedWorkspace> pWorkspace;
+        if (c.nMajor != 0)
+            pWorkspace = std::make_unique<CVersionedWorkspace>(c.nMajor, c.nMinor);
         CWTKOutlookButton button(kCmdFirst, 2, "Inbox", kPageCalendar);
         const std::string bytes = StoreButton(button);
         (c.bPageId ? nWith : nWithout) = bytes.size();
+        // The toolbar button's own fields, then the page id as a 32-bit integer when present.
+        const size_t nOwnFields = StoreArchive([&](CArchive& ar) { button.CWTKToolbarButton::Serialize(ar); }).size();
+        EXPECT_EQ(nOwnFields + (c.bPageId ? sizeof(int) : 0),
+                  StoreArchive([&](CArchive& ar) { button.Serialize(ar); }).size());
         // The class record: tag 0xFFFF, the schema (16 bits), the name's length and the name.
         const size_t nSchemaAt = 2;
         EXPECT_EQ(1, bytes[nSchemaAt]);
