@@ -7,6 +7,7 @@
 #include "html/HtmlPainter.h"
 #include "html/HtmlPrintDialog.h"
 #include "html/ResUrl.h"
+#include "win/CmdUI.h"
 #include "win/ShellLauncher.h"
 #include "win/WndLifeGuard.h"
 
@@ -55,6 +56,10 @@ BEGIN_MESSAGE_MAP(CHtmlView, CView)
     ON_WM_LBUTTONUP()
     ON_REGISTERED_MESSAGE(g_navigateMessage, OnNavigateMessage)
     ON_COMMAND(ID_FILE_PRINT, OnFilePrint)
+    ON_COMMAND(ID_EDIT_COPY, OnEditCopy)
+    ON_UPDATE_COMMAND_UI(ID_EDIT_COPY, OnUpdateEditCopy)
+    ON_COMMAND(ID_EDIT_SELECT_ALL, OnEditSelectAll)
+    ON_UPDATE_COMMAND_UI(ID_EDIT_SELECT_ALL, OnUpdateEditSelectAll)
 END_MESSAGE_MAP()
 
 CHtmlView::CHtmlView() : m_document(std::make_unique<CHtmlDocument>()), m_zoom(HtmlConst::kDefaultZoom) {}
@@ -700,4 +705,43 @@ int CHtmlView::PrintDocument(HDC hPrinterDC)
     }
     EndDoc(hPrinterDC);
     return printed;
+}
+
+// ---- Selection and copying ----------------------------------------------------------
+
+BOOL CHtmlView::HasSelection() const
+{
+    return FALSE;
+}
+
+void CHtmlView::SelectAll() {}
+
+CString CHtmlView::GetSelectedText() const
+{
+    return CString();
+}
+
+BOOL CHtmlView::CopySelection()
+{
+    return FALSE;
+}
+
+void CHtmlView::OnEditCopy()
+{
+    CopySelection();
+}
+
+void CHtmlView::OnUpdateEditCopy(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(HasSelection());
+}
+
+void CHtmlView::OnEditSelectAll()
+{
+    SelectAll();
+}
+
+void CHtmlView::OnUpdateEditSelectAll(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(TRUE);
 }

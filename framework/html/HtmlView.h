@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+class CCmdUI;
+
 class CHtmlView : public CView {
     DECLARE_DYNCREATE(CHtmlView)
 public:
@@ -60,6 +62,18 @@ public:
     // The link Tab moved to (its index in the layout's links), or -1.
     int GetFocusedLink() const { return m_linkFocus.Focused(m_layout); }
 
+    // ---- Selection ----
+    // A selection is kept as positions in the page's text, so it survives scrolling, a new
+    // width and another text size; another page clears it.
+    BOOL HasSelection() const;
+    void SelectAll();
+    // The selected text as it goes to the clipboard: a line break after each block, line and
+    // table row, a tab between cells, preformatted text as shown.
+    CString GetSelectedText() const;
+    // Puts the selection on the clipboard as Unicode text; FALSE (and nothing changed) when
+    // there is no selection or the clipboard cannot be opened.
+    BOOL CopySelection();
+
     BOOL PreCreateWindow(CREATESTRUCTA& cs) override;
     // The first update navigates nowhere: what to show first is the program's choice.
     void OnInitialUpdate() override {}
@@ -80,6 +94,10 @@ protected:
     virtual void OnShowContextMenu(CPoint ptScreen);
 
     void OnFilePrint();
+    void OnEditCopy();
+    void OnUpdateEditCopy(CCmdUI* pCmdUI);
+    void OnEditSelectAll();
+    void OnUpdateEditSelectAll(CCmdUI* pCmdUI);
 
     int OnCreate(LPCREATESTRUCTA lpCreateStruct);
     void OnPaint();

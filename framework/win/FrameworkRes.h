@@ -9,6 +9,8 @@
 #define ID_FILE_SAVE 0xE103
 #define ID_FILE_SAVE_AS 0xE104
 #define ID_FILE_PRINT 0xE107
+#define ID_EDIT_COPY 0xE122
+#define ID_EDIT_SELECT_ALL 0xE12A
 // The multiple-document window commands: a popup holding one of them is the Window menu.
 #define ID_WINDOW_NEW 0xE130
 #define ID_WINDOW_ARRANGE 0xE131
