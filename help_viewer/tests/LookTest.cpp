@@ -364,4 +364,46 @@ TEST_F(LookTest, ScreenshotsOfEachLookWithTheViewMenuOpen)
             EXPECT_NE(shots[i], shots[j]) << looks[i].file << " and " << looks[j].file << " look the same";
 }
 
+TEST_F(LookTest, ThePagesMenuIsDrawnInEachLook)
+{
+    const struct {
+        UINT nId;
+        const char* file;
+    } looks[] = {{ID_LOOK_2000, "viewer_page_menu_2000.png"},
+                 {ID_LOOK_XP, "viewer_page_menu_xp.png"},
+                 {ID_LOOK_WINXP, "viewer_page_menu_winxp.png"},
+                 {ID_LOOK_2003, "viewer_page_menu_2003.png"}};
+    ViewerFrameFixture viewer("PendrelEn.dll", 19);
+    ASSERT_NE(viewer.Frame(), nullptr);
+    viewer.Frame()->SetWindowPos(nullptr, 20, 20, 760, 520, SWP_NOZORDER);
+    MessageBoxRecorder boxes;
+    for (const auto& look : looks) {
+        viewer.Command(look.nId);
+        CHelpView* pView = viewer.View();
+        ASSERT_NE(pView, nullptr);
+        CRect client;
+        pView->GetClientRect(&client);
+        CPoint point = client.CenterPoint();
+        pView->ClientToScreen(&point);
+        pView->SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(pView->GetSafeHwnd()),
+                           MAKELPARAM(point.x, point.y));
+        PumpPending();
+        CWTKPopupMenu* pPopup = CWTKPopupMenu::GetActiveMenu();
+        ASSERT_NE(pPopup, nullptr) << look.file;
+
+        RECT frame {};
+        ::GetWindowRect(viewer.Frame()->GetSafeHwnd(), &frame);
+        Canvas shot(frame.right - frame.left, frame.bottom - frame.top, kBlack);
+        CopyWindowAt(shot, viewer.Frame()->GetSafeHwnd(), {frame.left, frame.top});
+        CopyWindowAt(shot, pPopup->GetSafeHwnd(), {frame.left, frame.top});
+        EXPECT_TRUE(shot.WritePng(ScreenshotPath(look.file)));
+        // At the pointer, in every look.
+        RECT rect {};
+        ::GetWindowRect(pPopup->GetSafeHwnd(), &rect);
+        EXPECT_EQ(CPoint(rect.left, rect.top), point) << look.file;
+        pPopup->SendMessage(WM_CLOSE);
+        PumpPending();
+    }
+}
+
 }  // namespace
