@@ -33,6 +33,8 @@ constexpr double kToolBarGoal = 2.0;
 constexpr double kMenuPopupGoal = 2.0;
 // A menu opens within one frame of a 60 Hz display.
 constexpr double kMenuPopupMaxSeconds = 0.016;
+// Select All and copy of the largest help page feels immediate.
+constexpr double kCopyPageMaxSeconds = 0.050;
 
 // The viewer's start: the program and the line the barcode dialog's help button gives it,
 // the frame's pane that shows the page, and the bare program it is timed beside.

@@ -16,6 +16,7 @@
 #include "html/ResModuleCache.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -42,6 +43,35 @@ private:
     CResModuleCache m_modules;
     CHtmlFontCache m_fonts;
 };
+
+// The page's bytes put on the clipboard as plain text with the system's calls alone: the least
+// that any copy of the page costs.
+bool CopyPlain(HWND owner, HMODULE module, int page)
+{
+    const HRSRC resource = FindResourceA(module, MAKEINTRESOURCEA(page), MAKEINTRESOURCEA(Bench::kHtmlResourceType));
+    const HGLOBAL loaded = resource != nullptr ? LoadResource(module, resource) : nullptr;
+    const char* bytes = static_cast<const char*>(loaded != nullptr ? LockResource(loaded) : nullptr);
+    if (bytes == nullptr)
+        return false;
+    const DWORD size = SizeofResource(module, resource);
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, size + 1);
+    if (block == nullptr)
+        return false;
+    char* copy = static_cast<char*>(GlobalLock(block));
+    memcpy(copy, bytes, size);
+    copy[size] = '\0';
+    GlobalUnlock(block);
+    if (!OpenClipboard(owner)) {
+        GlobalFree(block);
+        return false;
+    }
+    EmptyClipboard();
+    const bool taken = SetClipboardData(CF_TEXT, block) != nullptr;
+    if (!taken)
+        GlobalFree(block);
+    CloseClipboard();
+    return taken;
+}
 
 // The page's bytes drawn as wrapped plain text in the view's default face: no parsing, no
 // layout of ours.
@@ -118,6 +148,19 @@ void CHtmlBench::Run(CResultTable& table)
         loading.Add(inMemory, toComplete);
         painting.Add(inMemory, afterComplete);
     }
+
+    // Select All and copy in the view showing the largest page.
+    CRatioStats copying;
+    bool allCopied = view.Visit(largestAddress);
+    for (int round = 0; round < Bench::kRounds; ++round) {
+        double start = CStopwatch::Now();
+        allCopied = CopyPlain(view.m_hWnd, module, largest) && allCopied;
+        const double plain = CStopwatch::Now() - start;
+        start = CStopwatch::Now();
+        view.SelectAll();
+        allCopied = view.CopySelection() && allCopied;
+        copying.Add(plain, CStopwatch::Now() - start);
+    }
     view.DestroyWindow();
 
     const std::string pageName =
@@ -135,4 +178,12 @@ void CHtmlBench::Run(CResultTable& table)
                    CResultTable::Duration(loading.MedianBaseline()), loading);
     table.AddRatio("  then painting the window", CResultTable::Duration(painting.MedianSubject()),
                    CResultTable::Duration(painting.MedianBaseline()), painting);
+    table.AddRatio("copying the whole largest page: Select All, copy as Unicode text" +
+                       std::string(allCopied ? "" : " [NOT COPIED]"),
+                   CResultTable::Duration(copying.MedianSubject()),
+                   "its bytes as plain text on the clipboard " + CResultTable::Duration(copying.MedianBaseline()),
+                   copying);
+    table.AddValue("goal for the copy",
+                   CResultTable::Duration(Bench::kCopyPageMaxSeconds) +
+                       (copying.MedianSubject() <= Bench::kCopyPageMaxSeconds ? ", met" : ", missed"));
 }

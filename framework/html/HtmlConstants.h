@@ -67,6 +67,15 @@ constexpr COLORREF kMissingImageFrame = RGB(192, 192, 192);
 constexpr int kLineStep = 20;           // arrow keys and one wheel line, in pixels
 constexpr int kFocusScrollMargin = 10;  // kept around a link that Tab scrolls into view
 
+// Selecting: while a drag is held above or below the view, the page scrolls on this timer.
+constexpr UINT_PTR kSelectionScrollTimer = 0x5345;
+constexpr UINT kSelectionScrollInterval = 50;  // milliseconds
+
+// The page's text: the bytes the tokenizer makes of character references are in the
+// Western code page.
+constexpr UINT kPageCodePage = 1252;
+constexpr unsigned char kNoBreakSpace = 0xA0;
+
 // The standard HTML resource type, used when an address names no type.
 constexpr int kHtmlResourceType = 23;
 

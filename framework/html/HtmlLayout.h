@@ -24,6 +24,16 @@ struct CHtmlBox {
     const CHtmlImage* image = nullptr;  // images: null when it could not be loaded
     std::string source;                 // images: the absolute address
     int border = 0;                     // images and frames: frame width inside rect
+    // Text runs of the page: where text lies in the layout's Text(); -1 for list markers.
+    int textStart = -1;
+    int textEnd = -1;
+};
+
+// A part of a page's text, from start up to end.
+struct HtmlTextRange {
+    int start = 0;
+    int end = 0;
+    bool IsEmpty() const { return end <= start; }
 };
 
 struct CHtmlLink {
@@ -41,6 +51,10 @@ public:
     int Width() const { return m_width; }
     int Height() const { return m_height; }
     COLORREF Background() const { return m_background; }
+    // The page's text in reading order, as it is copied: a line break (CR LF) after each
+    // block, line break and table row, a tab between the cells of a row, preformatted text
+    // as shown; in the Western code page. It does not depend on the width or the zoom.
+    const std::string& Text() const { return m_text; }
 
     // Hover look of links from the style sheet: a colour and an underline
     // setting (-1 unchanged, 0 none, 1 underline).
@@ -64,6 +78,7 @@ private:
     std::vector<CHtmlBox> m_boxes;
     std::vector<CHtmlLink> m_links;
     std::vector<std::pair<std::string, int>> m_anchors;
+    std::string m_text;
     int m_width = 0;
     int m_height = 0;
     COLORREF m_background = RGB(255, 255, 255);

@@ -340,6 +340,7 @@ void CHtmlLayoutBuilder::Block(const CHtmlNode& element, const Style& style, Flo
 {
     HtmlTag tag = element.Tag();
     FlushLine(flow);
+    BreakPageText();
     int em = PixelHeight(style.size);
     int margin = 0;
     switch (tag) {
@@ -400,6 +401,7 @@ void CHtmlLayoutBuilder::Block(const CHtmlNode& element, const Style& style, Flo
     flow.left = savedLeft;
     flow.align = savedAlign;
     flow.preStart = false;
+    BreakPageText();
     AddMargin(margin, flow);
 }
 
@@ -434,6 +436,8 @@ void CHtmlLayoutBuilder::AddPreText(const std::string& text, const Style& style,
     auto emit = [&]() {
         if (!segment.empty()) {
             Item item;
+            item.textStart = AppendPageText(segment, false);
+            item.textEnd = item.textStart + int(segment.size());
             item.text = segment;
             item.font = font;
             item.colour = style.colour;
@@ -475,6 +479,8 @@ void CHtmlLayoutBuilder::AddPreText(const std::string& text, const Style& style,
 void CHtmlLayoutBuilder::AddWord(const std::string& word, int font, const Style& style, Flow& flow)
 {
     Item item;
+    item.textStart = AppendPageText(word, flow.spacePending);
+    item.textEnd = item.textStart + int(word.size());
     item.text = word;
     item.font = font;
     item.colour = style.colour;
@@ -519,6 +525,8 @@ void CHtmlLayoutBuilder::AddItem(Item item, Flow& flow)
 
 void CHtmlLayoutBuilder::LineBreak(const Style& style, Flow& flow)
 {
+    PutPendingBreak();
+    m_out.m_text += "\r\n";
     int font = FontFor(style);
     const CHtmlFontMetrics& m = m_fonts.Metrics(font);
     if (flow.line.items.empty())
@@ -595,6 +603,8 @@ void CHtmlLayoutBuilder::FlushLine(Flow& flow)
             box.text = item.text;
             box.font = item.font;
             box.fontHeight = m_fonts.Key(item.font).height;
+            box.textStart = item.textStart;
+            box.textEnd = item.textEnd;
             int right = x + item.width;
             while (i + 1 < line.items.size()) {
                 const Item& next = line.items[i + 1];
@@ -604,6 +614,7 @@ void CHtmlLayoutBuilder::FlushLine(Flow& flow)
                 if (next.spaceBefore)
                     box.text += ' ';
                 box.text += next.text;
+                box.textEnd = next.textEnd;
                 right = Clamp((long long)offset + next.x + next.width);
                 ++i;
             }
@@ -703,6 +714,45 @@ void CHtmlLayoutBuilder::PlaceFloat(Item item, Flow& flow)
     flow.hasContent = true;
 }
 
+// ---- The page's text ------------------------------------------------------------
+
+namespace {
+
+// After a line break or a tab no break or space is added.
+bool EndsField(const std::string& text)
+{
+    return text.empty() || text.back() == '\n' || text.back() == '\t';
+}
+
+}  // namespace
+
+int CHtmlLayoutBuilder::AppendPageText(const std::string& text, bool spaceBefore)
+{
+    std::string& page = m_out.m_text;
+    if (m_pageBreakPending)
+        PutPendingBreak();
+    else if (spaceBefore && !EndsField(page))
+        page += ' ';
+    int start = int(page.size());
+    page += text;
+    return start;
+}
+
+void CHtmlLayoutBuilder::PutPendingBreak()
+{
+    if (m_pageBreakPending && !EndsField(m_out.m_text))
+        m_out.m_text += "\r\n";
+    m_pageBreakPending = false;
+}
+
+void CHtmlLayoutBuilder::StartTableCell(bool first)
+{
+    // A break a block left at the end of the cell before gives way to the tab.
+    m_pageBreakPending = false;
+    if (!first)
+        m_out.m_text += '\t';
+}
+
 // ---- Images and rules ---------------------------------------------------------
 
 SIZE CHtmlLayoutBuilder::ImageSize(const CHtmlNode& element, const Style& style, const CHtmlImage*& image,
@@ -772,6 +822,7 @@ void CHtmlLayoutBuilder::AddImage(const CHtmlNode& element, const Style& style, 
 void CHtmlLayoutBuilder::AddRule(const CHtmlNode& element, Flow& flow)
 {
     FlushLine(flow);
+    BreakPageText();
     AddMargin(kRuleMargin, flow);
     int top = LineTop(flow);
     int left = 0, right = 0;
@@ -978,6 +1029,7 @@ std::vector<int> CHtmlLayoutBuilder::ColumnWidths(std::vector<Row>& rows, const 
 void CHtmlLayoutBuilder::Table(const CHtmlNode& table, const Style& parent, Flow& flow)
 {
     FlushLine(flow);
+    BreakPageText();
     Style style = Derive(table, parent);
     int top = LineTop(flow);
     flow.pendingMargin = 0;
@@ -1019,7 +1071,9 @@ void CHtmlLayoutBuilder::Table(const CHtmlNode& table, const Style& parent, Flow
         };
         std::vector<Placed> placed;
         int rowHeight = 0;
+        PutPendingBreak();
         for (Cell& cell : row.cells) {
+            StartTableCell(placed.empty());
             int cellLeft = columnX[std::size_t(cell.column)];
             int cellRight = columnX[std::size_t(cell.column + cell.span)] - spacing;
             Flow cellFlow;
@@ -1060,6 +1114,7 @@ void CHtmlLayoutBuilder::Table(const CHtmlNode& table, const Style& parent, Flow
                 AddFrame(rect, frame.cellBorder);
             }
         rowTop = Clamp((long long)rowTop + rowHeight + spacing);
+        BreakPageText();
     }
     int bottom = Clamp((long long)rowTop + frame.border);
     if (frame.border > 0 && !rows.empty())

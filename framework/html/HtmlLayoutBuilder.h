@@ -51,6 +51,8 @@ private:
         int border = 0;
         bool spaceBefore = false;
         bool floatLeft = true;
+        int textStart = -1;  // text: where it lies in the page's text
+        int textEnd = -1;
     };
 
     struct Line {
@@ -162,6 +164,13 @@ private:
     MinMax Measure(const CHtmlNode& node, const Style& style);
     void MeasureInto(const CHtmlNode& node, const Style& style, int indent, MinMax& result, int& line, bool& space);
 
+    // The page's text, written in reading order as the walk meets it. A block's break waits
+    // for the next text, so that nested blocks and a page's end add none.
+    int AppendPageText(const std::string& text, bool spaceBefore);
+    void BreakPageText() { m_pageBreakPending = true; }
+    void PutPendingBreak();
+    void StartTableCell(bool first);
+
     // Helpers.
     SIZE ImageSize(const CHtmlNode& element, const Style& style, const CHtmlImage*& image, std::string& source);
     int AddLink(const CHtmlNode& anchor);
@@ -174,4 +183,5 @@ private:
     COLORREF m_linkColour;
     std::vector<std::pair<bool, int>> m_lists;  // ordered?, next number
     std::map<const CHtmlNode*, MinMax> m_measured;
+    bool m_pageBreakPending = false;
 };

@@ -6,6 +6,7 @@
 #include "gdi/DCStateGuard.h"
 #include "gdi/GdiObject.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -26,8 +27,35 @@ void Frame(HDC dc, const RECT& rect, int width, COLORREF colour)
     }
 }
 
+// The part of a run's characters [first, last) that a selection covers; false when none.
+bool SelectedPart(const CHtmlBox& box, HtmlTextRange selection, int& first, int& last)
+{
+    if (selection.IsEmpty() || box.textStart < 0)
+        return false;
+    first = std::max(selection.start, box.textStart) - box.textStart;
+    last = std::min(selection.end, box.textEnd) - box.textStart;
+    return first < last;
+}
+
+// The selected characters again, over the highlight, clipped to their cells.
+void PaintSelectedText(HDC dc, const CHtmlBox& box, const RECT& rect, HFONT font, const std::vector<INT>& advances,
+                       int first, int last)
+{
+    RECT highlight = rect;
+    for (int i = 0; i < first && i < int(advances.size()); ++i)
+        highlight.left += advances[std::size_t(i)];
+    highlight.right = highlight.left;
+    for (int i = first; i < last && i < int(advances.size()); ++i)
+        highlight.right += advances[std::size_t(i)];
+    FillRect(dc, &highlight, GetSysColorBrush(COLOR_HIGHLIGHT));
+    SelectObject(dc, font);
+    SetTextColor(dc, GetSysColor(COLOR_HIGHLIGHTTEXT));
+    ExtTextOutA(dc, rect.left, rect.top, ETO_CLIPPED, &highlight, box.text.data(), UINT(advances.size()),
+                advances.data());
+}
+
 void PaintText(HDC dc, const CHtmlBox& box, const RECT& rect, CHtmlFontCache& fonts, bool hover,
-               const CHtmlLayout& layout)
+               const CHtmlLayout& layout, HtmlTextRange selection)
 {
     int font = box.font;
     COLORREF colour = box.colour;
@@ -42,6 +70,27 @@ void PaintText(HDC dc, const CHtmlBox& box, const RECT& rect, CHtmlFontCache& fo
     SelectObject(dc, fonts.Font(font));
     SetTextColor(dc, colour);
     ExtTextOutA(dc, rect.left, rect.top, 0, nullptr, box.text.data(), UINT(advances.size()), advances.data());
+    int first = 0, last = 0;
+    if (SelectedPart(box, selection, first, last))
+        PaintSelectedText(dc, box, rect, fonts.Font(font), advances, first, last);
+}
+
+// The blank between two runs of one line, when the selection goes on across it.
+void PaintSelectedGap(HDC dc, const CHtmlBox* previous, const CHtmlBox& box, POINT origin, const RECT& clip,
+                      HtmlTextRange selection)
+{
+    if (!previous || box.textStart < 0 || previous->textEnd < 0)
+        return;
+    bool across = selection.start < box.textStart && selection.end > previous->textEnd;
+    bool sameLine = previous->rect.right <= box.rect.left && previous->rect.top < box.rect.bottom &&
+        box.rect.top < previous->rect.bottom;
+    if (!across || !sameLine)
+        return;
+    RECT gap {previous->rect.right, std::max(previous->rect.top, box.rect.top), box.rect.left,
+              std::min(previous->rect.bottom, box.rect.bottom)};
+    OffsetRect(&gap, origin.x, origin.y);
+    if (IntersectRect(&gap, &gap, &clip))
+        FillRect(dc, &gap, GetSysColorBrush(COLOR_HIGHLIGHT));
 }
 
 void PaintImage(HDC dc, const CHtmlBox& box, const RECT& rect, bool hover, const CHtmlLayout& layout)
@@ -80,13 +129,19 @@ void PaintBullet(HDC dc, const RECT& rect, COLORREF colour)
 }  // namespace
 
 void CHtmlPainter::Paint(HDC dc, const CHtmlLayout& layout, CHtmlFontCache& fonts, POINT origin, const RECT& clip,
-                         int hoverLink)
+                         int hoverLink, HtmlTextRange selection)
 {
     CDCStateGuard state(dc);  // selected objects and modes go back when the painter is done
     FillColour(dc, clip, layout.Background());
     SetBkMode(dc, TRANSPARENT);
     SetTextAlign(dc, TA_TOP | TA_LEFT | TA_NOUPDATECP);
+    const CHtmlBox* previousRun = nullptr;  // the text run before, while only runs follow each other
     for (const CHtmlBox& box : layout.Boxes()) {
+        if (!selection.IsEmpty()) {
+            if (box.kind == HtmlBoxKind::Text)
+                PaintSelectedGap(dc, previousRun, box, origin, clip, selection);
+            previousRun = box.kind == HtmlBoxKind::Text ? &box : nullptr;
+        }
         RECT rect = box.rect;
         OffsetRect(&rect, origin.x, origin.y);
         RECT visible;
@@ -96,7 +151,7 @@ void CHtmlPainter::Paint(HDC dc, const CHtmlLayout& layout, CHtmlFontCache& font
         bool hover = hoverLink >= 0 && box.link == hoverLink;
         switch (box.kind) {
         case HtmlBoxKind::Text:
-            PaintText(dc, box, rect, fonts, hover, layout);
+            PaintText(dc, box, rect, fonts, hover, layout, selection);
             break;
         case HtmlBoxKind::Image:
             PaintImage(dc, box, rect, hover, layout);

@@ -12,6 +12,7 @@
 #include "win/WndLifeGuard.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -54,6 +55,9 @@ BEGIN_MESSAGE_MAP(CHtmlView, CView)
     ON_WM_SETCURSOR()
     ON_WM_LBUTTONDOWN()
     ON_WM_LBUTTONUP()
+    ON_WM_LBUTTONDBLCLK()
+    ON_WM_CAPTURECHANGED()
+    ON_WM_TIMER()
     ON_REGISTERED_MESSAGE(g_navigateMessage, OnNavigateMessage)
     ON_COMMAND(ID_FILE_PRINT, OnFilePrint)
     ON_COMMAND(ID_EDIT_COPY, OnEditCopy)
@@ -173,6 +177,8 @@ void CHtmlView::Complete(const Navigation& navigation)
     m_pressedLink = -1;
     SetHoverLink(-1);
     m_linkFocus.Reset();
+    m_selection.Clear();
+    EndSelecting();
     Relayout();
 
     int top = 0;
@@ -335,7 +341,8 @@ void CHtmlView::ScrollTo(int top)
 
 void CHtmlView::DrawPage(HDC hDC, const RECT& rcTarget, int nTop)
 {
-    CHtmlPainter::Paint(hDC, m_layout, m_fonts, POINT {rcTarget.left, rcTarget.top - nTop}, rcTarget, m_hoverLink);
+    CHtmlPainter::Paint(hDC, m_layout, m_fonts, POINT {rcTarget.left, rcTarget.top - nTop}, rcTarget, m_hoverLink,
+                        m_selection.Range(m_layout));
     DrawLinkFocus(hDC, rcTarget, nTop);
 }
 
@@ -463,7 +470,8 @@ void CHtmlView::OnKeyDown(UINT nChar, UINT, UINT)
     case VK_APPS:
         break;  // the menu opens when the key comes up
     default:
-        Default();
+        if (!HandleSelectionKey(nChar))
+            Default();
         break;
     }
 }
@@ -569,6 +577,8 @@ void CHtmlView::ShowLinkPrompt(int link)
 
 void CHtmlView::OnMouseMove(UINT, CPoint point)
 {
+    if (m_selecting)
+        DragSelectionTo(point);
     int link = LinkAt(point);
     if (link >= 0 && m_hoverLink < 0) {
         TRACKMOUSEEVENT tme {};
@@ -594,17 +604,27 @@ BOOL CHtmlView::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
     return TRUE;
 }
 
-void CHtmlView::OnLButtonDown(UINT, CPoint point)
+void CHtmlView::OnLButtonDown(UINT nFlags, CPoint point)
 {
     SetFocus();
-    m_pressedLink = LinkAt(point);
+    int position = CHtmlSelection::PositionAt(m_layout, m_fonts, PagePoint(point));
+    bool extend = (nFlags & MK_SHIFT) != 0;
+    // A Shift+click extends the selection and follows no link.
+    m_pressedLink = extend ? -1 : LinkAt(point);
+    SetSelection(extend ? m_selection.Anchor() : position, position);
+    m_selecting = true;
+    m_dragged = false;
+    m_pressPoint = m_dragPoint = point;
+    SetCapture();
 }
 
 void CHtmlView::OnLButtonUp(UINT, CPoint point)
 {
     int link = LinkAt(point);
-    bool follow = link >= 0 && link == m_pressedLink;
+    // Only a click follows a link: a press and release on it with no drag between.
+    bool follow = link >= 0 && link == m_pressedLink && !m_dragged;
     m_pressedLink = -1;
+    EndSelecting();
     if (follow)
         FollowLink(link);
 }
@@ -626,6 +646,79 @@ void CHtmlView::ScrollIntoView(const RECT& rcPage)
     if (rcPage.top < top)
         top = rcPage.top - HtmlConst::kFocusScrollMargin;
     ScrollTo(top);
+}
+
+void CHtmlView::OnLButtonDblClk(UINT, CPoint point)
+{
+    SetFocus();
+    HtmlTextRange word = CHtmlSelection::WordAt(m_layout, m_fonts, PagePoint(point));
+    SetSelection(word.start, word.end);
+    m_pressedLink = -1;
+}
+
+void CHtmlView::OnCaptureChanged(CWnd*)
+{
+    // Another window took the mouse: the drag ends where it is.
+    m_selecting = false;
+    if (m_hWnd)
+        KillTimer(HtmlConst::kSelectionScrollTimer);
+}
+
+void CHtmlView::EndSelecting()
+{
+    bool wasSelecting = m_selecting;
+    m_selecting = false;
+    if (!m_hWnd)
+        return;
+    KillTimer(HtmlConst::kSelectionScrollTimer);
+    if (wasSelecting && ::GetCapture() == m_hWnd)
+        ReleaseCapture();
+}
+
+void CHtmlView::DragSelectionTo(CPoint point)
+{
+    m_dragPoint = point;
+    if (!m_dragged) {
+        int dx = point.x - m_pressPoint.x, dy = point.y - m_pressPoint.y;
+        if (std::abs(dx) <= GetSystemMetrics(SM_CXDRAG) && std::abs(dy) <= GetSystemMetrics(SM_CYDRAG))
+            return;
+        m_dragged = true;
+        m_pressedLink = -1;
+    }
+    SetSelection(m_selection.Anchor(), CHtmlSelection::PositionAt(m_layout, m_fonts, PagePoint(point)));
+    // Held above or below the view, the page scrolls on by itself until the pointer comes back.
+    bool outside = point.y < 0 || point.y >= ClientHeight();
+    if (outside)
+        SetTimer(HtmlConst::kSelectionScrollTimer, HtmlConst::kSelectionScrollInterval, nullptr);
+    else
+        KillTimer(HtmlConst::kSelectionScrollTimer);
+}
+
+void CHtmlView::OnTimer(UINT_PTR nIDEvent)
+{
+    if (nIDEvent != HtmlConst::kSelectionScrollTimer) {
+        Default();
+        return;
+    }
+    if (!m_selecting || !m_dragged) {
+        KillTimer(HtmlConst::kSelectionScrollTimer);
+        return;
+    }
+    ScrollWhileSelecting();
+}
+
+void CHtmlView::ScrollWhileSelecting()
+{
+    int height = ClientHeight();
+    int beyond = m_dragPoint.y < 0 ? m_dragPoint.y : m_dragPoint.y >= height ? m_dragPoint.y - height + 1 : 0;
+    if (beyond == 0) {
+        KillTimer(HtmlConst::kSelectionScrollTimer);
+        return;
+    }
+    // Farther out scrolls faster, up to a page a step.
+    int step = std::clamp(std::abs(beyond), HtmlConst::kLineStep / 2, std::max(HtmlConst::kLineStep, height));
+    ScrollTo(m_scrollTop + (beyond < 0 ? -step : step));
+    SetSelection(m_selection.Anchor(), CHtmlSelection::PositionAt(m_layout, m_fonts, PagePoint(m_dragPoint)));
 }
 
 void CHtmlView::FollowLink(int link)
@@ -709,21 +802,51 @@ int CHtmlView::PrintDocument(HDC hPrinterDC)
 
 // ---- Selection and copying ----------------------------------------------------------
 
-BOOL CHtmlView::HasSelection() const
+void CHtmlView::SetSelection(int anchor, int focus)
 {
-    return FALSE;
+    HtmlTextRange before = m_selection.Range(m_layout);
+    m_selection.Set(anchor, focus);
+    HtmlTextRange after = m_selection.Range(m_layout);
+    if (m_hWnd && (before.start != after.start || before.end != after.end))
+        Invalidate(FALSE);
 }
 
-void CHtmlView::SelectAll() {}
+BOOL CHtmlView::HasSelection() const
+{
+    return !m_selection.IsEmpty(m_layout);
+}
+
+void CHtmlView::SelectAll()
+{
+    SetSelection(0, int(m_layout.Text().size()));
+}
 
 CString CHtmlView::GetSelectedText() const
 {
-    return CString();
+    return CString(m_selection.Text(m_layout).c_str());
 }
 
 BOOL CHtmlView::CopySelection()
 {
-    return FALSE;
+    if (!HasSelection())
+        return FALSE;
+    return CHtmlSelection::PutOnClipboard(m_hWnd, m_selection.UnicodeText(m_layout));
+}
+
+bool CHtmlView::HandleSelectionKey(UINT nChar)
+{
+    // In a frame, its accelerators turn these keys into commands before the view sees them.
+    if (GetKeyState(VK_CONTROL) >= 0 || GetKeyState(VK_MENU) < 0)
+        return false;
+    if (nChar == 'A') {
+        SelectAll();
+        return true;
+    }
+    if (nChar == 'C' || nChar == VK_INSERT) {
+        CopySelection();
+        return true;
+    }
+    return false;
 }
 
 void CHtmlView::OnEditCopy()
@@ -743,5 +866,5 @@ void CHtmlView::OnEditSelectAll()
 
 void CHtmlView::OnUpdateEditSelectAll(CCmdUI* pCmdUI)
 {
-    pCmdUI->Enable(TRUE);
+    pCmdUI->Enable(!m_layout.Text().empty());
 }

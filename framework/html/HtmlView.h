@@ -8,6 +8,7 @@
 #include "html/HtmlFontCache.h"
 #include "html/HtmlLayout.h"
 #include "html/HtmlLinkFocus.h"
+#include "html/HtmlSelection.h"
 #include "html/ResModuleCache.h"
 #include "docview/View.h"
 #include "win/FrameworkRes.h"
@@ -118,6 +119,9 @@ protected:
     BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
     void OnLButtonDown(UINT nFlags, CPoint point);
     void OnLButtonUp(UINT nFlags, CPoint point);
+    void OnLButtonDblClk(UINT nFlags, CPoint point);
+    void OnCaptureChanged(CWnd* pWnd);
+    void OnTimer(UINT_PTR nIDEvent);
     LRESULT OnNavigateMessage(WPARAM wParam, LPARAM lParam);
 
     DECLARE_MESSAGE_MAP()
@@ -145,6 +149,12 @@ private:
     void ScrollIntoView(const RECT& rcPage);
     void DrawLinkFocus(HDC hDC, const RECT& rcTarget, int nTop);
     void SetZoom(int zoom);
+    POINT PagePoint(CPoint point) const { return POINT {point.x, point.y + m_scrollTop}; }
+    void SetSelection(int anchor, int focus);
+    bool HandleSelectionKey(UINT nChar);
+    void DragSelectionTo(CPoint point);
+    void ScrollWhileSelecting();
+    void EndSelecting();
 
     CResModuleCache m_modules;
     CHtmlFontCache m_fonts;
@@ -155,6 +165,11 @@ private:
     int m_hoverLink = -1;
     int m_pressedLink = -1;
     CHtmlLinkFocus m_linkFocus;
+    CHtmlSelection m_selection;
+    bool m_selecting = false;  // the left button went down here and is still held
+    bool m_dragged = false;    // the press moved past the drag threshold
+    CPoint m_pressPoint;
+    CPoint m_dragPoint;  // the last pointer position of the drag, for scrolling on the timer
     std::string m_address;
     std::string m_locationName;
     Navigation m_pending;
