@@ -43,7 +43,6 @@ BEGIN_MESSAGE_MAP(CHtmlView, CView)
     ON_WM_VSCROLL()
     ON_WM_MOUSEWHEEL()
     ON_WM_KEYDOWN()
-    ON_WM_KEYUP()
     ON_WM_SYSKEYDOWN()
     ON_WM_GETDLGCODE()
     ON_WM_SETFOCUS()
@@ -467,22 +466,11 @@ void CHtmlView::OnKeyDown(UINT nChar, UINT, UINT)
     case VK_RETURN:
         FollowLink(GetFocusedLink());
         break;
-    case VK_APPS:
-        break;  // the menu opens when the key comes up
     default:
         if (!HandleSelectionKey(nChar))
             Default();
         break;
     }
-}
-
-void CHtmlView::OnKeyUp(UINT nChar, UINT, UINT)
-{
-    // The context menu key, as the system's own windows take it: on its release.
-    if (nChar == VK_APPS)
-        OnContextMenu(this, CPoint(-1, -1));
-    else
-        Default();
 }
 
 void CHtmlView::OnSysKeyDown(UINT nChar, UINT, UINT)

@@ -156,8 +156,10 @@ TEST_F(PageInput, ContextMenuHasTheToolbarsStatesAndRunsItsCommands)
         CloseMenu();
     }
 
-    // A click on Forward in the menu opened by the menu key: the page ahead.
-    ASSERT_TRUE(Key(View(), WM_KEYUP, VK_APPS));
+    // A click on Forward in the menu the menu key opens (the system sends it the message with
+    // no point): the page ahead.
+    m_viewer.View()->SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(View()), -1);
+    PumpPending();
     CWTKPopupMenu* pPopup = CWTKPopupMenu::GetActiveMenu();
     ASSERT_NE(pPopup, nullptr);
     CWTKPopupMenuBar* pBar = pPopup->GetMenuBar();

@@ -498,9 +498,8 @@ TEST_F(HtmlViewTest, ContextMenuAtThePointerTheFocusedLinkOrTheTopLeft)
     POINT pointer = ClientCentre(*text);
     ClientToScreen(m_view.m_hWnd, &pointer);
 
-    // From the keyboard with no link focused: the view's top left.
+    // From the keyboard with no link focused (the menu key, Shift+F10): the view's top left.
     m_view.SendMessage(WM_CONTEXTMENU, WPARAM(m_view.m_hWnd), -1);
-    PressKey(m_view, WM_KEYUP, VK_APPS, false);
     PressKey(m_view, WM_SYSKEYDOWN, VK_F10, true);
     PressKey(m_view, WM_SYSKEYDOWN, VK_F10, false);  // F10 alone is the menu bar's
     // A click: where the pointer is.
@@ -510,7 +509,7 @@ TEST_F(HtmlViewTest, ContextMenuAtThePointerTheFocusedLinkOrTheTopLeft)
     const RECT link = LinkBounds(m_view.GetLayout(), 0);
     m_view.SendMessage(WM_CONTEXTMENU, WPARAM(m_view.m_hWnd), -1);
 
-    const std::vector<CPoint> expected = {CPoint(origin), CPoint(origin), CPoint(origin), CPoint(pointer),
+    const std::vector<CPoint> expected = {CPoint(origin), CPoint(origin), CPoint(pointer),
                                           CPoint(origin.x + link.left, origin.y + link.bottom)};
     EXPECT_EQ(m_view.contextMenus, expected);
 }
