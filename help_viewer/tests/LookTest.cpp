@@ -321,15 +321,16 @@ TEST_F(LookTest, ToolbarGlyphsShowTheBarBehindThemInEveryLook)
     }
 }
 
-TEST_F(LookTest, ScreenshotsOfEachLookWithTheViewMenuOpen)
+TEST_F(LookTest, ScreenshotsOfEachLookWithTheViewMenuOpenAndThePagesMenu)
 {
     const struct {
         UINT nId;
         const char* file;
-    } looks[] = {{ID_LOOK_2000, "viewer_look_2000.png"},
-                 {ID_LOOK_XP, "viewer_look_xp.png"},
-                 {ID_LOOK_WINXP, "viewer_look_winxp.png"},
-                 {ID_LOOK_2003, "viewer_look_2003.png"}};
+        const char* pageMenuFile;
+    } looks[] = {{ID_LOOK_2000, "viewer_look_2000.png", "viewer_page_menu_2000.png"},
+                 {ID_LOOK_XP, "viewer_look_xp.png", "viewer_page_menu_xp.png"},
+                 {ID_LOOK_WINXP, "viewer_look_winxp.png", "viewer_page_menu_winxp.png"},
+                 {ID_LOOK_2003, "viewer_look_2003.png", "viewer_page_menu_2003.png"}};
     ViewerFrameFixture viewer("PendrelEn.dll");
     ASSERT_NE(viewer.Frame(), nullptr);
     viewer.Frame()->SetWindowPos(nullptr, 20, 20, 760, 520, SWP_NOZORDER);
@@ -358,27 +359,8 @@ TEST_F(LookTest, ScreenshotsOfEachLookWithTheViewMenuOpen)
         shots.push_back(strip);
         pPopup->SendMessage(WM_CLOSE);
         PumpPending();
-    }
-    for (size_t i = 0; i < shots.size(); ++i)
-        for (size_t j = i + 1; j < shots.size(); ++j)
-            EXPECT_NE(shots[i], shots[j]) << looks[i].file << " and " << looks[j].file << " look the same";
-}
 
-TEST_F(LookTest, ThePagesMenuIsDrawnInEachLook)
-{
-    const struct {
-        UINT nId;
-        const char* file;
-    } looks[] = {{ID_LOOK_2000, "viewer_page_menu_2000.png"},
-                 {ID_LOOK_XP, "viewer_page_menu_xp.png"},
-                 {ID_LOOK_WINXP, "viewer_page_menu_winxp.png"},
-                 {ID_LOOK_2003, "viewer_page_menu_2003.png"}};
-    ViewerFrameFixture viewer("PendrelEn.dll", 19);
-    ASSERT_NE(viewer.Frame(), nullptr);
-    viewer.Frame()->SetWindowPos(nullptr, 20, 20, 760, 520, SWP_NOZORDER);
-    MessageBoxRecorder boxes;
-    for (const auto& look : looks) {
-        viewer.Command(look.nId);
+        // The page's context menu at a point of the page.
         CHelpView* pView = viewer.View();
         ASSERT_NE(pView, nullptr);
         CRect client;
@@ -388,22 +370,20 @@ TEST_F(LookTest, ThePagesMenuIsDrawnInEachLook)
         pView->SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(pView->GetSafeHwnd()),
                            MAKELPARAM(point.x, point.y));
         PumpPending();
-        CWTKPopupMenu* pPopup = CWTKPopupMenu::GetActiveMenu();
-        ASSERT_NE(pPopup, nullptr) << look.file;
-
-        RECT frame {};
-        ::GetWindowRect(viewer.Frame()->GetSafeHwnd(), &frame);
-        Canvas shot(frame.right - frame.left, frame.bottom - frame.top, kBlack);
+        pPopup = CWTKPopupMenu::GetActiveMenu();
+        ASSERT_NE(pPopup, nullptr) << look.pageMenuFile;
+        RECT menu {};
+        ::GetWindowRect(pPopup->GetSafeHwnd(), &menu);
+        EXPECT_EQ(CPoint(menu.left, menu.top), point) << look.pageMenuFile;
         CopyWindowAt(shot, viewer.Frame()->GetSafeHwnd(), {frame.left, frame.top});
         CopyWindowAt(shot, pPopup->GetSafeHwnd(), {frame.left, frame.top});
-        EXPECT_TRUE(shot.WritePng(ScreenshotPath(look.file)));
-        // At the pointer, in every look.
-        RECT rect {};
-        ::GetWindowRect(pPopup->GetSafeHwnd(), &rect);
-        EXPECT_EQ(CPoint(rect.left, rect.top), point) << look.file;
+        EXPECT_TRUE(shot.WritePng(ScreenshotPath(look.pageMenuFile)));
         pPopup->SendMessage(WM_CLOSE);
         PumpPending();
     }
+    for (size_t i = 0; i < shots.size(); ++i)
+        for (size_t j = i + 1; j < shots.size(); ++j)
+            EXPECT_NE(shots[i], shots[j]) << looks[i].file << " and " << looks[j].file << " look the same";
 }
 
 }  // namespace
