@@ -19,6 +19,9 @@
 #include <gtest/gtest.h>
 
 #include <condition_variable>
+#include <cstring>
+#include <cwchar>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
