@@ -361,13 +361,13 @@ TEST_F(LookTest, ScreenshotsOfEachLookWithTheViewMenuOpenAndThePagesMenu)
         PumpPending();
 
         // The page's context menu at a point of the page.
-        CHelpView* pView = viewer.View();
-        ASSERT_NE(pView, nullptr);
+        CHelpView* pPage = viewer.View();
+        ASSERT_NE(pPage, nullptr);
         CRect client;
-        pView->GetClientRect(&client);
+        pPage->GetClientRect(&client);
         CPoint point = client.CenterPoint();
-        pView->ClientToScreen(&point);
-        pView->SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(pView->GetSafeHwnd()),
+        pPage->ClientToScreen(&point);
+        pPage->SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(pPage->GetSafeHwnd()),
                            MAKELPARAM(point.x, point.y));
         PumpPending();
         pPopup = CWTKPopupMenu::GetActiveMenu();
