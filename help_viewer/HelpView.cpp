@@ -5,7 +5,12 @@
 #include "Resource.h"
 #include "StartTrace.h"
 #include "ViewerConstants.h"
+#include "command_bars/WTKPopupMenu.h"
+#include "docview/FrameWnd.h"
 #include "win/CmdUI.h"
+#include "win/Menu.h"
+
+#include <memory>
 
 IMPLEMENT_DYNCREATE(CHelpView, CHtmlView)
 
@@ -18,6 +23,8 @@ BEGIN_MESSAGE_MAP(CHelpView, CHtmlView)
     ON_UPDATE_COMMAND_UI(ID_PAGE_FORWARD, OnUpdatePageForward)
     ON_COMMAND_RANGE(ID_HISTORY_FIRST, ID_HISTORY_LAST, OnHistoryPick)
     ON_WM_PAINT()
+    ON_WM_KEYDOWN()
+    ON_WM_SYSKEYDOWN()
 END_MESSAGE_MAP()
 
 CHelpDoc* CHelpView::GetHelpDoc() const
@@ -115,4 +122,46 @@ void CHelpView::OnHistoryPick(UINT nID)
     CHelpDoc* pDoc = GetHelpDoc();
     if (CHistoryItem* pItem = pDoc ? pDoc->GetHistoryItem(nID) : nullptr)
         Navigate(pItem->GetAddress());
+}
+
+void CHelpView::OnShowContextMenu(CPoint ptScreen)
+{
+    CMenu menuPage;
+    if (!menuPage.LoadMenu(IDR_PAGE_MENU))
+        return;
+    HMENU hPopup = ::GetSubMenu(menuPage, 0);
+    // The popup owns its menu: take the sub-menu out of the loaded one first.
+    if (hPopup == nullptr || !::RemoveMenu(menuPage, 0, MF_BYPOSITION))
+        return;
+    // Its commands go through the frame to this view, with the frame's enabled states.
+    CWTKPopupMenu::Open(std::make_unique<CWTKPopupMenu>(), this, ptScreen.x, ptScreen.y, hPopup, FALSE, FALSE);
+}
+
+BOOL CHelpView::RunPageKey(UINT nChar, bool bAlt)
+{
+    const bool bControl = ::GetKeyState(VK_CONTROL) < 0;
+    if (::GetKeyState(VK_SHIFT) < 0)
+        return FALSE;
+    for (const Lumidoc::PageKey& key : Lumidoc::kPageKeys) {
+        if (key.key != nChar || key.alt != bAlt || key.control != bControl)
+            continue;
+        CFrameWnd* pFrame = GetParentFrame();
+        if (pFrame != nullptr)
+            pFrame->SendMessage(WM_COMMAND, key.command, 0);
+        return TRUE;
+    }
+    return FALSE;
+}
+
+void CHelpView::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
+{
+    if (!RunPageKey(nChar, false))
+        CHtmlView::OnKeyDown(nChar, nRepCnt, nFlags);
+}
+
+void CHelpView::OnSysKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
+{
+    // The context code says whether Alt is held for this key.
+    if (!((nFlags & KF_ALTDOWN) && RunPageKey(nChar, true)))
+        CHtmlView::OnSysKeyDown(nChar, nRepCnt, nFlags);
 }

@@ -1,6 +1,7 @@
 // CHelpView: the HTML view that shows the help pages. Every completed page enters the
 // document's history; Back, Forward and the history picks navigate through that history,
-// the text size commands set the zoom, Refresh reloads the page.
+// the text size commands set the zoom, Refresh reloads the page. The page has its context menu
+// and keys of its own for the history and printing.
 #pragma once
 #include "html/HtmlView.h"
 
@@ -24,6 +25,8 @@ public:
 protected:
     void OnTitleChange(LPCSTR lpszText) override;
     void OnDocumentComplete(LPCSTR lpszURL) override;
+    // The page's menu (history, selection, printing), as the viewer's other menus look.
+    void OnShowContextMenu(CPoint ptScreen) override;
 
     void OnTextSize(UINT nID);
     void OnPageRefresh();
@@ -33,5 +36,12 @@ protected:
     void OnUpdatePageForward(CCmdUI* pCmdUI);
     void OnHistoryPick(UINT nID);
     void OnPaint();
+    void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    void OnSysKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     DECLARE_MESSAGE_MAP()
+
+private:
+    // A key of the page's own that runs a command, as the frame's accelerators do: through the
+    // frame, so that a disabled command does nothing. FALSE when the key is not one of them.
+    BOOL RunPageKey(UINT nChar, bool bAlt);
 };

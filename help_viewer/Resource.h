@@ -21,6 +21,7 @@
 #define IDR_HISTORY_MENU 158
 #define IDB_ABOUT_PICTURE 159
 #define IDCUR_HAND 161
+#define IDR_PAGE_MENU 162
 
 // ---- Controls ----
 #define IDC_SEARCH_BOX 109

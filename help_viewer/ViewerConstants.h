@@ -36,6 +36,19 @@ constexpr char kTopicSeparator = ':';
 constexpr int kMaxHistory = 5;
 constexpr UINT kFirstHistoryId = 4096;
 
+// ---- Keys of the page that the accelerator table leaves to it: history and printing ----
+struct PageKey {
+    UINT key;
+    bool alt, control;
+    UINT command;
+};
+constexpr PageKey kPageKeys[] = {
+    {VK_LEFT, true, false, ID_PAGE_BACK},
+    {VK_RIGHT, true, false, ID_PAGE_FORWARD},
+    {VK_BACK, false, false, ID_PAGE_BACK},
+    {'P', false, true, ID_FILE_PRINT},
+};
+
 // ---- Text sizes: the zoom level of "Largest"; each smaller size is one level less ----
 constexpr int kZoomLargest = 4;
 

@@ -64,7 +64,8 @@ constexpr COLORREF kTableBorderColour = RGB(128, 128, 128);
 constexpr COLORREF kMissingImageFrame = RGB(192, 192, 192);
 
 // Scrolling.
-constexpr int kLineStep = 20;  // arrow keys and one wheel line, in pixels
+constexpr int kLineStep = 20;           // arrow keys and one wheel line, in pixels
+constexpr int kFocusScrollMargin = 10;  // kept around a link that Tab scrolls into view
 
 // Selecting: while a drag is held above or below the view, the page scrolls on this timer.
 constexpr UINT_PTR kSelectionScrollTimer = 0x5345;

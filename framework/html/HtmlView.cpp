@@ -1,6 +1,7 @@
 #include "html/HtmlView.h"
 
 #include "gdi/MemDC.h"
+#include "docview/FrameWnd.h"
 #include "win/PaintDC.h"
 #include "html/HtmlConstants.h"
 #include "html/HtmlPainter.h"
@@ -42,6 +43,12 @@ BEGIN_MESSAGE_MAP(CHtmlView, CView)
     ON_WM_VSCROLL()
     ON_WM_MOUSEWHEEL()
     ON_WM_KEYDOWN()
+    ON_WM_SYSKEYDOWN()
+    ON_WM_GETDLGCODE()
+    ON_WM_SETFOCUS()
+    ON_WM_KILLFOCUS()
+    ON_WM_CONTEXTMENU()
+    ON_WM_RBUTTONDOWN()
     ON_WM_MOUSEMOVE()
     ON_WM_MOUSELEAVE()
     ON_WM_SETCURSOR()
@@ -166,7 +173,9 @@ void CHtmlView::Complete(const Navigation& navigation)
     m_document = std::move(document);
     m_address = address;
     m_locationName = (loaded && !m_document->Title().empty()) ? m_document->Title() : address;
-    m_hoverLink = m_pressedLink = -1;
+    m_pressedLink = -1;
+    SetHoverLink(-1);
+    m_linkFocus.Reset();
     m_selection.Clear();
     EndSelecting();
     Relayout();
@@ -209,6 +218,8 @@ void CHtmlView::OnTitleChange(LPCSTR) {}
 void CHtmlView::OnDocumentComplete(LPCSTR) {}
 
 void CHtmlView::OnNewWindow2(LPCSTR, LPCSTR, BOOL*) {}
+
+void CHtmlView::OnShowContextMenu(CPoint) {}
 
 CString CHtmlView::GetLocationName() const
 {
@@ -331,6 +342,20 @@ void CHtmlView::DrawPage(HDC hDC, const RECT& rcTarget, int nTop)
 {
     CHtmlPainter::Paint(hDC, m_layout, m_fonts, POINT {rcTarget.left, rcTarget.top - nTop}, rcTarget, m_hoverLink,
                         m_selection.Range(m_layout));
+    DrawLinkFocus(hDC, rcTarget, nTop);
+}
+
+void CHtmlView::DrawLinkFocus(HDC hDC, const RECT& rcTarget, int nTop)
+{
+    // Shown only while the keys come here, as the system's controls show theirs.
+    if (m_hWnd == nullptr || ::GetFocus() != m_hWnd)
+        return;
+    for (RECT rect : m_linkFocus.Rects(m_layout)) {
+        ::OffsetRect(&rect, rcTarget.left, rcTarget.top - nTop);
+        RECT shown;
+        if (::IntersectRect(&shown, &rect, &rcTarget))
+            ::DrawFocusRect(hDC, &rect);
+    }
 }
 
 void CHtmlView::OnPaint()
@@ -432,11 +457,83 @@ void CHtmlView::OnKeyDown(UINT nChar, UINT, UINT)
     case VK_END:
         ScrollTo(m_layout.Height());
         break;
+    case VK_TAB:
+        if (GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0)
+            Default();
+        else
+            MoveLinkFocus(shift);
+        break;
+    case VK_RETURN:
+        FollowLink(GetFocusedLink());
+        break;
     default:
         if (!HandleSelectionKey(nChar))
             Default();
         break;
     }
+}
+
+void CHtmlView::OnSysKeyDown(UINT nChar, UINT, UINT)
+{
+    if (nChar == VK_F10 && GetKeyState(VK_SHIFT) < 0 && GetKeyState(VK_MENU) >= 0)
+        OnContextMenu(this, CPoint(-1, -1));
+    else
+        Default();
+}
+
+UINT CHtmlView::OnGetDlgCode()
+{
+    // Tab walks the links and the arrows scroll; with a link focused, Enter follows it.
+    UINT code = DLGC_WANTARROWS | DLGC_WANTTAB | DLGC_WANTCHARS;
+    if (GetFocusedLink() >= 0)
+        code |= DLGC_WANTALLKEYS;
+    return code;
+}
+
+void CHtmlView::OnSetFocus(CWnd*)
+{
+    Default();
+    if (GetFocusedLink() >= 0)
+        Invalidate(FALSE);
+}
+
+void CHtmlView::OnKillFocus(CWnd*)
+{
+    Default();
+    if (GetFocusedLink() >= 0)
+        Invalidate(FALSE);
+}
+
+// ---- Context menu --------------------------------------------------------------
+
+void CHtmlView::OnContextMenu(CWnd*, CPoint point)
+{
+    CRect client;
+    GetClientRect(&client);
+    if (point.x == -1 && point.y == -1) {
+        // From the keyboard: below the focused link while it is in view, else at the top left.
+        const RECT link = m_linkFocus.Bounds(m_layout);
+        CPoint at(link.left, link.bottom - m_scrollTop);
+        if (::IsRectEmpty(&link) || !client.PtInRect(at))
+            at = CPoint(0, 0);
+        ClientToScreen(&at);
+        point = at;
+    } else {
+        // The scroll bar has its own menu.
+        CPoint inClient = point;
+        ScreenToClient(&inClient);
+        if (!client.PtInRect(inClient)) {
+            Default();
+            return;
+        }
+    }
+    OnShowContextMenu(point);
+}
+
+void CHtmlView::OnRButtonDown(UINT, CPoint)
+{
+    SetFocus();
+    Default();
 }
 
 // ---- Links ----------------------------------------------------------------------
@@ -452,6 +549,18 @@ void CHtmlView::SetHoverLink(int link)
         return;
     m_hoverLink = link;
     Invalidate(FALSE);
+    ShowLinkPrompt(link);
+}
+
+void CHtmlView::ShowLinkPrompt(int link)
+{
+    CFrameWnd* pFrame = m_hWnd ? GetParentFrame() : nullptr;
+    if (pFrame == nullptr)
+        return;
+    if (link >= 0 && link < int(m_layout.Links().size()))
+        pFrame->SetMessageText(m_layout.Links()[std::size_t(link)].address.c_str());
+    else
+        pFrame->SetMessageText(FW_IDS_IDLEMESSAGE);
 }
 
 void CHtmlView::OnMouseMove(UINT, CPoint point)
@@ -506,6 +615,25 @@ void CHtmlView::OnLButtonUp(UINT, CPoint point)
     EndSelecting();
     if (follow)
         FollowLink(link);
+}
+
+void CHtmlView::MoveLinkFocus(bool bBackward)
+{
+    if (!m_linkFocus.Move(m_layout, bBackward))
+        return;
+    ScrollIntoView(m_linkFocus.Bounds(m_layout));
+    Invalidate(FALSE);
+}
+
+void CHtmlView::ScrollIntoView(const RECT& rcPage)
+{
+    const int height = ClientHeight();
+    int top = m_scrollTop;
+    if (rcPage.bottom > top + height)
+        top = rcPage.bottom - height + HtmlConst::kFocusScrollMargin;
+    if (rcPage.top < top)
+        top = rcPage.top - HtmlConst::kFocusScrollMargin;
+    ScrollTo(top);
 }
 
 void CHtmlView::OnLButtonDblClk(UINT, CPoint point)

@@ -7,6 +7,7 @@
 #include "html/HtmlDocument.h"
 #include "html/HtmlFontCache.h"
 #include "html/HtmlLayout.h"
+#include "html/HtmlLinkFocus.h"
 #include "html/HtmlSelection.h"
 #include "html/ResModuleCache.h"
 #include "docview/View.h"
@@ -59,6 +60,8 @@ public:
     CString GetLayoutDump() const;
     int GetScrollTop() const { return m_scrollTop; }
     int GetZoom() const { return m_zoom; }
+    // The link Tab moved to (its index in the layout's links), or -1.
+    int GetFocusedLink() const { return m_linkFocus.Focused(m_layout); }
 
     // ---- Selection ----
     // A selection is kept as positions in the page's text, so it survives scrolling, a new
@@ -87,6 +90,9 @@ protected:
     // A link with a target asks for a new window; set *pbCancel to refuse.
     // Addresses outside "res:" then go to the shell; "res:" ones open here.
     virtual void OnNewWindow2(LPCSTR lpszURL, LPCSTR lpszTargetFrameName, BOOL* pbCancel);
+    // The page's context menu asked for, by a right-click or from the keyboard, at a screen
+    // point; the framework's view has no menu of its own to show.
+    virtual void OnShowContextMenu(CPoint ptScreen);
 
     void OnFilePrint();
     void OnEditCopy();
@@ -101,6 +107,12 @@ protected:
     void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
     BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
     void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    void OnSysKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    UINT OnGetDlgCode();
+    void OnSetFocus(CWnd* pOldWnd);
+    void OnKillFocus(CWnd* pNewWnd);
+    void OnContextMenu(CWnd* pWnd, CPoint point);
+    void OnRButtonDown(UINT nFlags, CPoint point);
     void OnMouseMove(UINT nFlags, CPoint point);
     void OnMouseLeave();
     BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
@@ -128,8 +140,13 @@ private:
     void ScrollTo(int top);
     void UpdateScrollBar();
     void SetHoverLink(int link);
+    // The hovered link's address in the frame's message pane, or its idle prompt back.
+    void ShowLinkPrompt(int link);
     int LinkAt(CPoint point) const;
     void FollowLink(int link);
+    void MoveLinkFocus(bool bBackward);
+    void ScrollIntoView(const RECT& rcPage);
+    void DrawLinkFocus(HDC hDC, const RECT& rcTarget, int nTop);
     void SetZoom(int zoom);
     POINT PagePoint(CPoint point) const { return POINT {point.x, point.y + m_scrollTop}; }
     void SetSelection(int anchor, int focus);
@@ -146,6 +163,7 @@ private:
     int m_scrollTop = 0;
     int m_hoverLink = -1;
     int m_pressedLink = -1;
+    CHtmlLinkFocus m_linkFocus;
     CHtmlSelection m_selection;
     bool m_selecting = false;  // the left button went down here and is still held
     bool m_dragged = false;    // the press moved past the drag threshold

@@ -321,15 +321,16 @@ TEST_F(LookTest, ToolbarGlyphsShowTheBarBehindThemInEveryLook)
     }
 }
 
-TEST_F(LookTest, ScreenshotsOfEachLookWithTheViewMenuOpen)
+TEST_F(LookTest, ScreenshotsOfEachLookWithTheViewMenuOpenAndThePagesMenu)
 {
     const struct {
         UINT nId;
         const char* file;
-    } looks[] = {{ID_LOOK_2000, "viewer_look_2000.png"},
-                 {ID_LOOK_XP, "viewer_look_xp.png"},
-                 {ID_LOOK_WINXP, "viewer_look_winxp.png"},
-                 {ID_LOOK_2003, "viewer_look_2003.png"}};
+        const char* pageMenuFile;
+    } looks[] = {{ID_LOOK_2000, "viewer_look_2000.png", "viewer_page_menu_2000.png"},
+                 {ID_LOOK_XP, "viewer_look_xp.png", "viewer_page_menu_xp.png"},
+                 {ID_LOOK_WINXP, "viewer_look_winxp.png", "viewer_page_menu_winxp.png"},
+                 {ID_LOOK_2003, "viewer_look_2003.png", "viewer_page_menu_2003.png"}};
     ViewerFrameFixture viewer("PendrelEn.dll");
     ASSERT_NE(viewer.Frame(), nullptr);
     viewer.Frame()->SetWindowPos(nullptr, 20, 20, 760, 520, SWP_NOZORDER);
@@ -356,6 +357,27 @@ TEST_F(LookTest, ScreenshotsOfEachLookWithTheViewMenuOpen)
             for (int x = 0; x < shot.Width(); x += 3)
                 strip.push_back(shot.Pixel(x, y));
         shots.push_back(strip);
+        pPopup->SendMessage(WM_CLOSE);
+        PumpPending();
+
+        // The page's context menu at a point of the page.
+        CHelpView* pPage = viewer.View();
+        ASSERT_NE(pPage, nullptr);
+        CRect client;
+        pPage->GetClientRect(&client);
+        CPoint point = client.CenterPoint();
+        pPage->ClientToScreen(&point);
+        pPage->SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(pPage->GetSafeHwnd()),
+                           MAKELPARAM(point.x, point.y));
+        PumpPending();
+        pPopup = CWTKPopupMenu::GetActiveMenu();
+        ASSERT_NE(pPopup, nullptr) << look.pageMenuFile;
+        RECT menu {};
+        ::GetWindowRect(pPopup->GetSafeHwnd(), &menu);
+        EXPECT_EQ(CPoint(menu.left, menu.top), point) << look.pageMenuFile;
+        CopyWindowAt(shot, viewer.Frame()->GetSafeHwnd(), {frame.left, frame.top});
+        CopyWindowAt(shot, pPopup->GetSafeHwnd(), {frame.left, frame.top});
+        EXPECT_TRUE(shot.WritePng(ScreenshotPath(look.pageMenuFile)));
         pPopup->SendMessage(WM_CLOSE);
         PumpPending();
     }

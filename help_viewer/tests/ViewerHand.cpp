@@ -98,6 +98,20 @@ void ViewerHand::Drag(POINT from, POINT to)
     Button(to, MOUSEEVENTF_LEFTUP);
 }
 
+void ViewerHand::Press(POINT point)
+{
+    MoveTo(point);
+    Button(point, MOUSEEVENTF_LEFTDOWN);
+    ::Sleep(kPressMs);
+}
+
+void ViewerHand::Release(POINT point)
+{
+    MoveTo(point);
+    ::Sleep(kPressMs);
+    Button(point, MOUSEEVENTF_LEFTUP);
+}
+
 void ViewerHand::Key(WORD key, std::initializer_list<WORD> modifiers)
 {
     SendKey(key, modifiers);

@@ -19,6 +19,10 @@ public:
     static void Wheel(POINT point, int notches);
     // Presses at from, moves to to in steps, releases there.
     static void Drag(POINT from, POINT to);
+    // The left button pressed or let go where the pointer is, for a drag that does more on its
+    // way than a move (turns the wheel).
+    static void Press(POINT point);
+    static void Release(POINT point);
     // A key pressed and released with the modifiers held (VK_MENU, VK_CONTROL, VK_SHIFT).
     static void Key(WORD key, std::initializer_list<WORD> modifiers = {});
     // Types the text's letters, digits and blanks.

@@ -70,8 +70,13 @@ BOOL CWTKFrameHelper::PreTranslateMessage(MSG* pMsg, BOOL* pbTranslate)
         // Alt+F4 and Alt+Space reach a minimised frame.
         if (pActivePopup == nullptr && m_pFrame->IsIconic())
             return FALSE;
-        if (!ProcessKeyboard(static_cast<int>(pMsg->wParam)))
+        if (!ProcessKeyboard(static_cast<int>(pMsg->wParam))) {
+            // A key pressed with Alt and left to the window with the keys (Alt+Left in a page)
+            // used the Alt: its release is no lone Alt for the menu bar.
+            if (!IsAltKey(pMsg->wParam) && (HIWORD(pMsg->lParam) & KF_ALTDOWN))
+                m_bAltKeyUsed = TRUE;
             return FALSE;
+        }
         // The system never sees this key: it would take the coming Alt release for a lone Alt
         // and enter its own menu mode, which then eats the keys meant for our menus.
         if (!IsAltKey(pMsg->wParam))

@@ -2,6 +2,7 @@
 // anchors, zoom, scrolling, hover, the new-window and print seams.
 #include "Canvas.h"
 #include "Files.h"
+#include "HeldKey.h"
 #include "HtmlTestSupport.h"
 #include "html/HtmlConstants.h"
 #include "html/HtmlPrintDialog.h"
@@ -23,6 +24,7 @@ public:
     std::vector<std::string> events;
     std::string cancelAddress;  // before-navigate refuses this address
     bool refuseNewWindows = false;
+    std::vector<CPoint> contextMenus;  // where each was asked for, on the screen
 
 protected:
     void OnBeforeNavigate2(LPCSTR url, DWORD, LPCSTR, LPCSTR, BOOL* cancel) override
@@ -39,6 +41,7 @@ protected:
         if (refuseNewWindows)
             *cancel = TRUE;
     }
+    void OnShowContextMenu(CPoint ptScreen) override { contextMenus.push_back(ptScreen); }
 };
 
 struct Launch {
@@ -77,6 +80,13 @@ void Pump()
 LPARAM Point(const POINT& p)
 {
     return MAKELPARAM(p.x, p.y);
+}
+
+// A key as the view gets it, with Shift held or not.
+void PressKey(CWnd& wnd, UINT message, UINT key, bool shift)
+{
+    HeldKey held(shift ? VK_SHIFT : 0);
+    wnd.SendMessage(message, key, 1);
 }
 
 class HtmlViewTest : public ::testing::Test {
@@ -412,6 +422,96 @@ TEST_F(HtmlViewTest, HoverShowsTheHandAndTheHoverColour)
 
     const std::string dir = ScreenshotFolder();
     EXPECT_TRUE(bitmap.WritePng(dir + "\\html_view_start_page.png"));
+}
+
+// The rectangle around a link's boxes, in page coordinates.
+RECT LinkBounds(const CHtmlLayout& layout, int link)
+{
+    RECT bounds {0, 0, 0, 0};
+    for (const CHtmlBox& box : layout.Boxes()) {
+        if (box.link == link)
+            UnionRect(&bounds, &bounds, &box.rect);
+    }
+    return bounds;
+}
+
+TEST_F(HtmlViewTest, TabWalksTheLinksIntoViewAndEnterFollowsTheFocusedOne)
+{
+    Go(PageAddress("1"));
+    // Short enough that the last link (the web site at the bottom) lies below the window.
+    m_view.SetWindowPos(nullptr, 0, 0, 640, 120, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ASSERT_EQ(m_view.GetLayout().Links().size(), 3u);
+    ASSERT_GT(LinkBounds(m_view.GetLayout(), 2).bottom, 120);
+    EXPECT_EQ(m_view.GetFocusedLink(), -1);
+    m_view.events.clear();
+    PressKey(m_view, WM_KEYDOWN, VK_RETURN, false);  // nothing focused: nothing to follow
+    Pump();
+    EXPECT_TRUE(m_view.events.empty());
+
+    const struct {
+        bool shift;
+        int link;
+    } steps[] = {{false, 0}, {false, 1}, {false, 2}, {false, 0}, {true, 2}, {true, 1}};
+    for (const auto& step : steps) {
+        PressKey(m_view, WM_KEYDOWN, VK_TAB, step.shift);
+        EXPECT_EQ(m_view.GetFocusedLink(), step.link) << step.link;
+        const RECT bounds = LinkBounds(m_view.GetLayout(), step.link);
+        EXPECT_GE(bounds.top, m_view.GetScrollTop()) << step.link;
+        EXPECT_LE(bounds.bottom, m_view.GetScrollTop() + 120) << step.link;
+    }
+
+    // The focus is drawn around the link while the keys come to the view.
+    m_view.ShowWindow(SW_SHOWNOACTIVATE);
+    m_view.SetFocus();
+    RECT all {0, 0, 640, 120};
+    Canvas focused(640, 120, kBlack), unfocused(640, 120, kBlack);
+    m_view.DrawPage(focused.Handle(), all, m_view.GetScrollTop());
+    SetFocus(nullptr);
+    m_view.DrawPage(unfocused.Handle(), all, m_view.GetScrollTop());
+    RECT edge = LinkBounds(m_view.GetLayout(), 1);
+    OffsetRect(&edge, 0, -m_view.GetScrollTop());
+    int changed = 0;
+    for (int y = edge.top; y < edge.bottom; ++y)
+        changed += focused.Pixel(edge.left, y) != unfocused.Pixel(edge.left, y) ? 1 : 0;
+    EXPECT_GT(changed, 2);
+
+    m_view.events.clear();
+    PressKey(m_view, WM_KEYDOWN, VK_RETURN, false);
+    Pump();
+    EXPECT_EQ(m_view.events,
+              (Events {"before " + PageAddress("3#middle"), "title Long Page", "complete " + PageAddress("3#middle")}));
+    // A new page starts before its first link; Shift+Tab from there goes to its last.
+    Go(PageAddress("2"));
+    EXPECT_EQ(m_view.GetFocusedLink(), -1);
+    PressKey(m_view, WM_KEYDOWN, VK_TAB, true);
+    EXPECT_EQ(m_view.GetFocusedLink(), int(m_view.GetLayout().Links().size()) - 1);
+}
+
+TEST_F(HtmlViewTest, ContextMenuAtThePointerTheFocusedLinkOrTheTopLeft)
+{
+    Go(PageAddress("1"));
+    m_view.ShowWindow(SW_SHOWNOACTIVATE);
+    POINT origin {0, 0};
+    ClientToScreen(m_view.m_hWnd, &origin);
+    const CHtmlBox* text = Box("This is the");
+    ASSERT_TRUE(text);
+    POINT pointer = ClientCentre(*text);
+    ClientToScreen(m_view.m_hWnd, &pointer);
+
+    // From the keyboard with no link focused (the menu key, Shift+F10): the view's top left.
+    m_view.SendMessage(WM_CONTEXTMENU, WPARAM(m_view.m_hWnd), -1);
+    PressKey(m_view, WM_SYSKEYDOWN, VK_F10, true);
+    PressKey(m_view, WM_SYSKEYDOWN, VK_F10, false);  // F10 alone is the menu bar's
+    // A click: where the pointer is.
+    m_view.SendMessage(WM_CONTEXTMENU, WPARAM(m_view.m_hWnd), Point(pointer));
+    // From the keyboard with a link focused: below it.
+    PressKey(m_view, WM_KEYDOWN, VK_TAB, false);
+    const RECT link = LinkBounds(m_view.GetLayout(), 0);
+    m_view.SendMessage(WM_CONTEXTMENU, WPARAM(m_view.m_hWnd), -1);
+
+    const std::vector<CPoint> expected = {CPoint(origin), CPoint(origin), CPoint(pointer),
+                                          CPoint(origin.x + link.left, origin.y + link.bottom)};
+    EXPECT_EQ(m_view.contextMenus, expected);
 }
 
 TEST_F(HtmlViewTest, PaintsTheWindowOnTheScreen)
