@@ -417,7 +417,9 @@ void CWTKToolBar::OnKillFocus(CWnd* /*pNewWnd*/)
 
 BOOL CWTKToolBar::PreTranslateMessage(MSG* pMsg)
 {
-    if (pMsg->message == WM_MOUSEMOVE && pMsg->hwnd != m_hWnd && ::IsChild(m_hWnd, pMsg->hwnd))
+    // A control's prompt is shown only by a fly-by bar.
+    if ((m_dwStyle & CBRS_FLYBY) && pMsg->message == WM_MOUSEMOVE && pMsg->hwnd != m_hWnd &&
+        ::IsChild(m_hWnd, pMsg->hwnd))
         WatchPointerOverControl();
     if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_ESCAPE) {
         if (IsStretching()) {

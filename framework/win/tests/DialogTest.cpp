@@ -302,11 +302,12 @@ BEGIN_MESSAGE_MAP(CKeyAnsweringDialog, CDialog)
     ON_MESSAGE(WM_VKEYTOITEM, OnVKeyToItem)
 END_MESSAGE_MAP()
 
-// A list box of six items that sends its keys to the dialog first, as the template would make it.
+// A list box that shows all of its six items and sends its keys to the dialog first, as the
+// template would make it.
 HWND CreateKeyList(CDialog& dlg)
 {
-    HWND hList = ::CreateWindowExA(0, "LISTBOX", "", WS_CHILD | WS_VISIBLE | LBS_NOTIFY | LBS_WANTKEYBOARDINPUT, 5, 40,
-                                   100, 80, dlg.m_hWnd, nullptr, nullptr, nullptr);
+    HWND hList = ::CreateWindowExA(0, "LISTBOX", "", WS_CHILD | WS_VISIBLE | LBS_NOTIFY | LBS_WANTKEYBOARDINPUT, 5, 5,
+                                   100, 160, dlg.m_hWnd, nullptr, nullptr, nullptr);
     for (const char* text : {"one", "two", "three", "four", "five", "six"})
         ::SendMessageA(hList, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text));
     return hList;
