@@ -1274,6 +1274,12 @@ constexpr int kStatusBarId = 59393;
 constexpr char kIdlePrompt[] = "Ready";
 constexpr char kSearchBoxPrompt[] = "Dock to top";
 
+// The status bar's message: the bar's answer to the text message counts the terminating zero.
+std::string StatusText(HWND status)
+{
+    return WindowText(status).c_str();
+}
+
 // Clicks the list's entry at the index, then walks the list with Down, Home, End and Up: each key
 // moves the selection where it says and the page of the entry it selects is shown.
 void ArrowKeysWalkTheList(Session& s, HWND list, int clicked)
@@ -1343,12 +1349,12 @@ void SearchBoxPromptGoesWithThePointer(Session& s)
     for (int pass = 0; pass < 2; ++pass) {
         SCOPED_TRACE(pass == 0 ? "first time over the box" : "back over the box");
         ViewerHand::MoveTo(onBox);
-        EXPECT_TRUE(WaitUntil([&] { return WindowText(status) == kSearchBoxPrompt; }))
+        EXPECT_TRUE(WaitUntil([&] { return StatusText(status) == kSearchBoxPrompt; }))
             << "over the search box, waited for \"" << kSearchBoxPrompt << "\"; the status bar reads \""
-            << WindowText(status) << "\"";
+            << StatusText(status) << "\"";
         ViewerHand::MoveTo(onPage);
-        EXPECT_TRUE(WaitUntil([&] { return WindowText(status) == kIdlePrompt; }))
-            << "on the page, waited for \"" << kIdlePrompt << "\"; the status bar reads \"" << WindowText(status)
+        EXPECT_TRUE(WaitUntil([&] { return StatusText(status) == kIdlePrompt; }))
+            << "on the page, waited for \"" << kIdlePrompt << "\"; the status bar reads \"" << StatusText(status)
             << "\"";
     }
 }
