@@ -314,6 +314,11 @@ void CMainFrame::OnToolbarSearch()
     const CString strText = pSearchBox->GetContents();
     if (strText.IsEmpty())
         return;
+    // The results are for the person to see: a hidden content bar comes back with them.
+    if (!m_wndContentBar.IsVisible()) {
+        ShowControlBar(&m_wndContentBar, TRUE, FALSE);
+        RecalcLayout();
+    }
     m_wndContentBar.GetTabWnd().SetActiveTab(Lumidoc::kTabSearch);
     CSearchDlg& search = m_wndContentBar.GetSearchPane();
     search.GetEdit().SetWindowText(strText);

@@ -65,6 +65,11 @@ void CBarToolTip::Cancel()
     RemoveTool();
 }
 
+BOOL CBarToolTip::HasToolOf(HWND hWndBar)
+{
+    return hWndBar != nullptr && t_state.hWndBar == hWndBar && t_state.nHit >= 0;
+}
+
 void CBarToolTip::Destroy()
 {
     RemoveTool();

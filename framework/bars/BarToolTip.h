@@ -16,6 +16,8 @@ public:
     static void RelayEvent(CControlBar* pBar, const MSG* pMsg);
     // Hides the tip and forgets the tool under the mouse.
     static void Cancel();
+    // Whether the tool last found under the mouse is one of hWndBar's.
+    static BOOL HasToolOf(HWND hWndBar);
     // Destroys this thread's tooltip control (it is made again when needed).
     static void Destroy();
     // This thread's tooltip control, or null when none exists yet.

@@ -4,6 +4,8 @@
 #include "win/ThreadState.h"
 #include "win/WinApp.h"
 
+#include <cstring>
+
 IMPLEMENT_DYNAMIC(CDialog, CWnd)
 
 BEGIN_MESSAGE_MAP(CDialog, CWnd)
@@ -13,8 +15,35 @@ BEGIN_MESSAGE_MAP(CDialog, CWnd)
     ON_MESSAGE(WM_COMMANDHELP, OnCommandHelp)
 END_MESSAGE_MAP()
 
-INT_PTR CALLBACK FwDlgProc(HWND, UINT, WPARAM, LPARAM)
+namespace {
+// The answer that leaves a key to the list box's own handling.
+constexpr INT_PTR kListDefaultKeyAction = -1;
+
+// Whether a popup dialog's template leaves its place to the program: no centring asked for,
+// no absolute place, and the origin of its owner (0, 0), which is where the system would put
+// it. The classic and the extended template keep style and place at different offsets.
+bool TemplateGivesNoPlace(LPCDLGTEMPLATEA lpTemplate)
 {
+    const auto* pBytes = reinterpret_cast<const BYTE*>(lpTemplate);
+    WORD signature = 0;
+    std::memcpy(&signature, pBytes + 2, sizeof(signature));
+    const bool bExtended = signature == 0xFFFF;
+    DWORD dwStyle = 0;
+    short x = 0, y = 0;
+    std::memcpy(&dwStyle, pBytes + (bExtended ? 12 : 0), sizeof(dwStyle));
+    std::memcpy(&x, pBytes + (bExtended ? 18 : 10), sizeof(x));
+    std::memcpy(&y, pBytes + (bExtended ? 20 : 12), sizeof(y));
+    const DWORD dwPlacing = DS_CENTER | DS_CENTERMOUSE | DS_ABSALIGN | WS_CHILD;
+    return (dwStyle & dwPlacing) == 0 && x == 0 && y == 0;
+}
+}  // namespace
+
+INT_PTR CALLBACK FwDlgProc(HWND, UINT message, WPARAM, LPARAM)
+{
+    // The dialog manager hands these answers to the list as they are: "not handled" (FALSE)
+    // would read as item 0, and every arrow key would select the first item.
+    if (message == WM_VKEYTOITEM || message == WM_CHARTOITEM)
+        return kListDefaultKeyAction;
     return FALSE;
 }
 
@@ -119,7 +148,10 @@ INT_PTR CDialog::DoModal()
     // Set before creation: OnInitDialog may already end the dialog.
     m_nFlags |= FwWndContinueModal;
     m_nModalResult = -1;
-    if (CreateFromTemplate(lpTemplate, hWndParent, hInst)) {
+    m_bCenterUnplaced = TemplateGivesNoPlace(lpTemplate);
+    const BOOL bCreated = CreateFromTemplate(lpTemplate, hWndParent, hInst);
+    m_bCenterUnplaced = FALSE;
+    if (bCreated) {
         if (m_nFlags & FwWndContinueModal) {
             DWORD dwFlags = MLF_SHOWONIDLE;
             if (GetStyle() & DS_NOIDLEMSG)
@@ -153,7 +185,18 @@ LRESULT CDialog::HandleInitDialog(WPARAM, LPARAM)
 {
     if (IsSystemDialog())
         Default();
+    CRect rectBefore;
+    if (m_bCenterUnplaced)
+        GetWindowRect(&rectBefore);
     const BOOL bDefaultFocus = OnInitDialog();
+    // The system would open it at its owner's corner, at the screen's edge for a window there.
+    // A dialog that placed itself in its initialisation keeps its place.
+    if (m_bCenterUnplaced && ::IsWindow(m_hWnd)) {
+        CRect rectAfter;
+        GetWindowRect(&rectAfter);
+        if (rectAfter.TopLeft() == rectBefore.TopLeft())
+            CenterWindow();
+    }
     // As the system does for a hidden control dialog: a child dialog inside a window that is
     // not shown yet takes no focus, which would activate that window before it shows. The
     // window gives the focus out itself when it is shown.

@@ -65,9 +65,16 @@ protected:
     LRESULT OnCommandHelp(WPARAM, LPARAM lParam);
 
     DECLARE_MESSAGE_MAP()
+
+private:
+    // Set while a modal dialog whose template gives it no place of its own is created: unless
+    // its initialisation places it, it opens centred over its owner.
+    BOOL m_bCenterUnplaced = FALSE;
 };
 
-// The dialog procedure of framework dialogs: the window procedure does the work.
+// The dialog procedure of framework dialogs: the window procedure does the work. A list box that
+// wants the keys asks its dialog what a key does; a dialog without an answer of its own leaves
+// the key to the list (-1).
 INT_PTR CALLBACK FwDlgProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
 // The owner of a dialog-like window of pParentWnd: the parent's top-level window, or without a
 // parent this binary's main window, if any; *phWndTop is the window a modal one disables.

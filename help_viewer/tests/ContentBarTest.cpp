@@ -1,7 +1,7 @@
 // The content bar's three panes on a real frame: the contents tree (topics, folders and their
 // images), the Index (sorted titles, type-ahead, duplicate titles, Enter) and the Search (keyword
-// matching, sorted results, its button, Enter), missing exports, a pane's request while the bar
-// floats, and the tree still drawing behind a modal dialog.
+// matching, sorted results, its button, Enter), the arrow keys in both lists, missing exports, a
+// pane's request while the bar floats, and the tree still drawing behind a modal dialog.
 #include "Canvas.h"
 #include "FrameConstants.h"
 #include "Resource.h"
@@ -36,6 +36,14 @@ void PressEnter(CWnd& control)
     control.SetFocus();
     PumpPending();
     control.PostMessage(WM_KEYDOWN, VK_RETURN, 1);
+    PumpPending();
+}
+
+void PressKey(CWnd& control, WPARAM vk)
+{
+    control.SetFocus();
+    PumpPending();
+    control.PostMessage(WM_KEYDOWN, vk, 1);
     PumpPending();
 }
 
@@ -201,6 +209,48 @@ TEST(ContentBar, EnterInTheSearchEditSearchesOnce)
     }
     EXPECT_TRUE(search.IsWindowVisible());
     ::SetWindowLongPtrA(hList, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(g_listProc));
+}
+
+// The lists want the keys (their template says so) and ask their pane first: the pane leaves
+// them to the list, whose selection then shows its topic.
+TEST(ContentBar, ArrowKeysInTheIndexAndSearchListsMoveTheSelectionAndShowItsTopic)
+{
+    ViewerFrameFixture viewer("HvDocA.dll");
+    ASSERT_NE(viewer.Frame(), nullptr);
+    viewer.Frame()->SetForegroundWindow();
+    CWorkspaceBar& content = viewer.ContentBar();
+    CSearchDlg& search = content.GetSearchPane();
+    TypeText(search.GetEdit(), "a");
+    search.DoSearch();
+    const struct {
+        const char* pane;
+        int tab;
+        CListBox& list;
+    } panes[] = {{"Index", Lumidoc::kTabIndex, content.GetIndexPane().GetList()},
+                 {"Search", Lumidoc::kTabSearch, search.GetList()}};
+    // Each key from where the one before left the selection, in a list of three titles.
+    const struct {
+        WPARAM vk;
+        int selected;
+    } keys[] = {{VK_DOWN, 1}, {VK_DOWN, 2}, {VK_DOWN, 2},  {VK_HOME, 0},
+                {VK_END, 2},  {VK_UP, 1},   {VK_PRIOR, 0}, {VK_NEXT, 2}};
+    for (const auto& pane : panes) {
+        SCOPED_TRACE(pane.pane);
+        content.GetTabWnd().SetActiveTab(pane.tab);
+        PumpPending();
+        ASSERT_EQ(pane.list.GetCount(), 3);
+        ASSERT_NE(pane.list.GetStyle() & LBS_WANTKEYBOARDINPUT, 0u);
+        ClickListItem(pane.list, 0);
+        for (const auto& key : keys) {
+            PressKey(pane.list, key.vk);
+            EXPECT_EQ(pane.list.GetCurSel(), key.selected) << "key " << key.vk;
+            const int nItem = pane.list.GetCurSel();
+            if (nItem >= 0) {
+                EXPECT_EQ(viewer.Location(), FixturePage('A', static_cast<int>(pane.list.GetItemData(nItem))))
+                    << "key " << key.vk;
+            }
+        }
+    }
 }
 
 TEST(ContentBar, ModuleWithoutListExportsLeavesThePanesEmpty)

@@ -1,6 +1,7 @@
 // The Load Documentation and About dialogs, run modally and worked from inside their loops:
-// the modules listed (and only those loaded), selection and the Select button, double-clicks;
-// the About box's texts with and without a module, its places, sound, etched lines and link.
+// the modules listed (and only those loaded), selection and the Select button, double-clicks,
+// where the dialog opens; the About box's texts with and without a module, its places, sound,
+// etched lines and link.
 #include "AboutDlg.h"
 #include "Canvas.h"
 #include "LoadDocDlg.h"
@@ -14,6 +15,7 @@
 #include <commctrl.h>
 #include <mmsystem.h>
 
+#include <cstdlib>
 #include <set>
 #include <string>
 #include <vector>
@@ -167,6 +169,46 @@ TEST(LoadDocDlg, DoubleClickOnAnItemChoosesItAndCancelChoosesNothing)
                        }});
     CLoadDocDlg dlg;
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+}
+
+// Over the viewer where it starts, at the screen's corner: Load Documentation, whose template
+// gives no place, opens centred over it; the About box keeps the place it gives itself.
+TEST(LoadDocDlg, OpensCentredOverTheViewerWhileAboutKeepsItsOwnPlace)
+{
+    ContentModuleGuard guard;
+    CAboutDlg::SoundFunction previousSound = CAboutDlg::SetSoundFunction(&RecordSound);
+    CWnd viewer;
+    ASSERT_TRUE(
+        viewer.CreateEx(0, nullptr, "Viewer", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 960, 768), nullptr, 0));
+    const CPoint viewerCentre = CRect(0, 0, 960, 768).CenterPoint();
+    CLoadDocDlg load(&viewer);
+    CAboutDlg about(&viewer);
+    const struct {
+        const char* caption;
+        CDialog& dialog;
+        bool centred;  // else at the About box's own place
+    } rows[] = {{kLoadDocCaption, load, true}, {kAboutCaption, about, false}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.caption);
+        CRect shown;
+        HWND owner = nullptr;
+        ModalDriver driver(row.caption, {[&](HWND dialog) {
+                               ::GetWindowRect(dialog, &shown);
+                               owner = ::GetWindow(dialog, GW_OWNER);
+                               Click(dialog, IDCANCEL);
+                               return true;
+                           }});
+        row.dialog.DoModal();
+        EXPECT_EQ(owner, viewer.GetSafeHwnd());
+        if (row.centred) {
+            EXPECT_LE(std::abs(shown.CenterPoint().x - viewerCentre.x), 1) << shown.left << "," << shown.top;
+            EXPECT_LE(std::abs(shown.CenterPoint().y - viewerCentre.y), 1) << shown.left << "," << shown.top;
+        } else {
+            EXPECT_EQ(shown.TopLeft(), CPoint(364, 200));
+        }
+    }
+    viewer.DestroyWindow();
+    CAboutDlg::SetSoundFunction(previousSound);
 }
 
 TEST(AboutDlg, NoticeYearIsNeverBeforeTheFirst)

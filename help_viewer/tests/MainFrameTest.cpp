@@ -1,7 +1,8 @@
 // The viewer's main frame made as the application makes it: its bars and toolbar buttons, the
-// caption, showing topics within the module's bounds, the toolbar's search box, the bar menus
-// and the history drop-downs, switching documentations and the vendor's web site; and a
-// screenshot of the frame on the product's own documentation.
+// caption, showing topics within the module's bounds, the toolbar's search box (which shows a
+// hidden content bar with its results), the bar menus and the history drop-downs, switching
+// documentations and the vendor's web site; and a screenshot of the frame on the product's own
+// documentation.
 #include "FrameConstants.h"
 #include "Resource.h"
 #include "ToolbarText.h"
@@ -243,6 +244,42 @@ TEST(MainFrame, EnterInTheToolbarSearchBoxSearchesInTheSearchTab)
     search.GetEdit().GetWindowText(searchText);
     EXPECT_STREQ(searchText, "ALPHA");
     EXPECT_EQ(ListTexts(search.GetList()), std::vector<std::string>({"Alpha topic"}));
+}
+
+// The results are shown where the person can see them: a hidden content bar comes back, where
+// it was docked, with the Search tab and its results; an empty box still changes nothing.
+TEST(MainFrame, ToolbarSearchShowsAHiddenContentBarWithItsResults)
+{
+    ViewerFrameFixture viewer("HvDocA.dll");
+    ASSERT_NE(viewer.Frame(), nullptr);
+    auto* pSearchBox = dynamic_cast<CWTKToolbarEditBoxButton*>(ToolbarButton(viewer.Frame(), IDC_SEARCH_BOX));
+    ASSERT_NE(pSearchBox, nullptr);
+    CWTKToolbarEditCtrl* pEdit = pSearchBox->GetEditBox();
+    CWorkspaceBar& content = viewer.ContentBar();
+    viewer.Frame()->SetForegroundWindow();
+    const UINT nDockBar = DockBarIdOfBar(&content);
+    viewer.Command(ID_VIEW_CONTENT_BAR);
+    PumpPending();
+    ASSERT_FALSE(content.IsWindowVisible());
+
+    const struct {
+        const char* text;
+        bool shown;
+    } rows[] = {{"", false}, {"gamma", true}};
+    for (const auto& row : rows) {
+        pEdit->SetWindowText(row.text);
+        pEdit->SetFocus();
+        PumpPending();
+        pEdit->PostMessage(WM_KEYDOWN, VK_RETURN, 1);
+        PumpPending();
+        EXPECT_EQ(content.IsWindowVisible() != FALSE, row.shown) << "\"" << row.text << "\"";
+    }
+    EXPECT_EQ(DockBarIdOfBar(&content), nDockBar);
+    EXPECT_EQ(content.GetTabWnd().GetActiveTab(), Lumidoc::kTabSearch);
+    CSearchDlg& search = content.GetSearchPane();
+    EXPECT_TRUE(search.IsWindowVisible());
+    EXPECT_EQ(ListTexts(search.GetList()), std::vector<std::string>({"Gamma topic"}));
+    EXPECT_EQ(viewer.CheckOf(ID_VIEW_CONTENT_BAR), 1);
 }
 
 TEST(MainFrame, SearchButtonOfAVerticalToolbarDocksItOnTop)

@@ -1576,6 +1576,135 @@ void LinksAndHistoryByKeyboard(Session& s)
         << "; the keys are with " << Describe(FocusOf(s.frame));
 }
 
+// ---- Arrow keys in the lists, the search box's prompt, the search with the content bar hidden,
+// where Load Documentation opens ----
+
+constexpr int kStatusBarId = 59393;
+constexpr char kIdlePrompt[] = "Ready";
+constexpr char kSearchBoxPrompt[] = "Dock to top";
+
+// The status bar's message: the bar's answer to the text message counts the terminating zero.
+std::string StatusText(HWND status)
+{
+    return WindowText(status).c_str();
+}
+
+// Clicks the list's entry at the index, then walks the list with Down, Home, End and Up: each key
+// moves the selection where it says and the page of the entry it selects is shown.
+void ArrowKeysWalkTheList(Session& s, HWND list, int clicked)
+{
+    const int count = static_cast<int>(::SendMessageA(list, LB_GETCOUNT, 0, 0));
+    ASSERT_GE(count, clicked + 2) << "too few entries to walk";
+    ViewerHand::Click(ListItemPoint(list, clicked));
+    ASSERT_TRUE(s.viewer->WaitForText(s.frame, ListText(list, clicked) + " - Lumidoc"))
+        << "the click on \"" << ListText(list, clicked) << "\" did not open it; the caption reads "
+        << WindowText(s.frame);
+    const struct {
+        WORD key;
+        const char* name;
+        int selected;
+    } rows[] = {
+        {VK_DOWN, "Down", clicked + 1}, {VK_HOME, "Home", 0}, {VK_END, "End", count - 1}, {VK_UP, "Up", count - 2}};
+    for (const auto& row : rows) {
+        ViewerHand::Key(row.key);
+        int selected = -1;
+        EXPECT_TRUE(WaitUntil([&] {
+            selected = static_cast<int>(::SendMessageA(list, LB_GETCURSEL, 0, 0));
+            return selected == row.selected;
+        })) << row.name
+            << ": waited for entry " << row.selected << " to be selected, entry " << selected << " is";
+        const std::string title = ListText(list, row.selected);
+        EXPECT_TRUE(s.viewer->WaitForText(s.frame, title + " - Lumidoc"))
+            << row.name << ": waited for \"" << title << "\", the caption reads " << WindowText(s.frame);
+    }
+}
+
+void ArrowKeysInTheIndexAndSearchLists(Session& s)
+{
+    const HWND index = s.Find(kIndexListId);
+    ASSERT_NE(index, nullptr);
+    ViewerHand::Click(TabPoint(s, kIndexTab));
+    ASSERT_TRUE(WaitUntil([&] { return ::IsWindowVisible(index) != FALSE; })) << "the Index tab did not open";
+    {
+        SCOPED_TRACE("the Index");
+        ArrowKeysWalkTheList(s, index, 2);
+    }
+    const HWND search = s.Find(kSearchListId);
+    ASSERT_NE(search, nullptr);
+    ViewerHand::Click(TabPoint(s, kSearchTab));
+    ASSERT_TRUE(WaitUntil([&] { return ::IsWindowVisible(search) != FALSE; })) << "the Search tab did not open";
+    ViewerHand::Click(CentreOf(WindowRect(s.Find(kSearchEditId))));
+    // "in" is in the keywords of six topics with six different titles.
+    ViewerHand::Type("in");
+    ViewerHand::Key(VK_RETURN);
+    ASSERT_TRUE(WaitUntil([&] { return ::SendMessageA(search, LB_GETCOUNT, 0, 0) >= 4; }))
+        << "the search found " << ::SendMessageA(search, LB_GETCOUNT, 0, 0) << " entries";
+    SCOPED_TRACE("the Search");
+    ArrowKeysWalkTheList(s, search, 2);
+}
+
+// The search box's prompt stays only while the pointer is over the toolbar: leaving through the
+// box, straight down onto the page, gives the status bar back.
+void SearchBoxPromptGoesWithThePointer(Session& s)
+{
+    const HWND status = s.Find(kStatusBarId);
+    const HWND box = s.Find(kSearchBoxId);
+    const HWND page = s.Find(kViewPaneId);
+    ASSERT_NE(status, nullptr);
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(page, nullptr);
+    const POINT onBox = CentreOf(WindowRect(box));
+    const POINT onPage = {onBox.x, CentreOf(WindowRect(page)).y};
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass == 0 ? "first time over the box" : "back over the box");
+        ViewerHand::MoveTo(onBox);
+        EXPECT_TRUE(WaitUntil([&] { return StatusText(status) == kSearchBoxPrompt; }))
+            << "over the search box, waited for \"" << kSearchBoxPrompt << "\"; the status bar reads \""
+            << StatusText(status) << "\"";
+        ViewerHand::MoveTo(onPage);
+        EXPECT_TRUE(WaitUntil([&] { return StatusText(status) == kIdlePrompt; }))
+            << "on the page, waited for \"" << kIdlePrompt << "\"; the status bar reads \"" << StatusText(status)
+            << "\"";
+    }
+}
+
+// With the content bar hidden, a search from the toolbar shows the bar with its results.
+void ToolbarSearchShowsTheHiddenContentBar(Session& s)
+{
+    const HWND bar = s.ContentBar();
+    const HWND box = s.Find(kSearchBoxId);
+    const HWND list = s.Find(kSearchListId);
+    ASSERT_NE(bar, nullptr);
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(list, nullptr);
+    const RECT docked = WindowRect(bar);
+    ViewerHand::Click(ToolbarPoint(s, kToggleContentBarButton));
+    ASSERT_TRUE(WaitUntil([&] { return !::IsWindowVisible(bar); })) << "Toggle Content Bar did not hide it";
+    ViewerHand::Click(CentreOf(WindowRect(box)));
+    ViewerHand::Type("excel");
+    ViewerHand::Key(VK_RETURN);
+    EXPECT_TRUE(WaitUntil([&] { return ::IsWindowVisible(bar) != FALSE; }))
+        << "the search ran, and the content bar stayed hidden";
+    EXPECT_TRUE(WaitUntil([&] { return ::IsWindowVisible(list) != FALSE; })) << "the Search tab is not shown";
+    EXPECT_TRUE(WaitUntil([&] { return ::SendMessageA(list, LB_GETCOUNT, 0, 0) > 0; })) << "no result";
+    EXPECT_TRUE(WaitUntil([&] { return SameRect(WindowRect(bar), docked); })) << "shown elsewhere";
+}
+
+// The viewer starts at the screen's corner; Load Documentation opens centred over it.
+void LoadDocumentationOpensCentredOverTheViewer(Session& s)
+{
+    const HWND dialog = OpenLoadDocumentationByMouse(s);
+    ASSERT_NE(dialog, nullptr) << "Load Documentation did not open";
+    const POINT frameCentre = CentreOf(WindowRect(s.frame));
+    const RECT shown = WindowRect(dialog);
+    const POINT dialogCentre = CentreOf(shown);
+    EXPECT_LE(std::abs(dialogCentre.x - frameCentre.x), 1) << "the dialog opened at " << shown.left << "," << shown.top;
+    EXPECT_LE(std::abs(dialogCentre.y - frameCentre.y), 1) << "the dialog opened at " << shown.left << "," << shown.top;
+    SaveScreenshot(*s.viewer, "hand_load_documentation_centred.png");
+    ViewerHand::Click(CentreOf(WindowRect(::GetDlgItem(dialog, IDCANCEL))));
+    EXPECT_TRUE(s.viewer->WaitForGone(dialog));
+}
+
 struct Scenario {
     const char* name;
     void (*run)(Session&);
@@ -1605,6 +1734,11 @@ const Scenario kScenarios[] = {
     {"the code sample by a drag and Ctrl+C", &CodeSampleByDragAndCtrlC, nullptr},
     {"Copy and Select All from the page's menu", &PageContextMenuCopiesAndSelectsAll, nullptr},
     {"links and history by keyboard", &LinksAndHistoryByKeyboard, "hand_keyboard_history.png"},
+    {"arrow keys in the Index and Search lists", &ArrowKeysInTheIndexAndSearchLists, "hand_list_keys.png"},
+    {"the search box's prompt", &SearchBoxPromptGoesWithThePointer, nullptr},
+    {"the toolbar's search with the content bar hidden", &ToolbarSearchShowsTheHiddenContentBar,
+     "hand_search_bar_hidden.png"},
+    {"where Load Documentation opens", &LoadDocumentationOpensCentredOverTheViewer, nullptr},
 };
 
 class ViewerHandTest : public ::testing::Test {

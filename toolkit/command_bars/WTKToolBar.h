@@ -310,6 +310,11 @@ protected:
     void OnDestroy();
     void OnMouseMove(UINT nFlags, CPoint point);
     void OnMouseLeave();
+    // The pointer moves over one of the bar's child controls (an edit or combo box), whose moves
+    // never reach the bar: the cursor is watched until it has left the bar and its controls.
+    void WatchPointerOverControl();
+    void OnPointerLeftThroughControl();
+    static void CALLBACK ControlLeaveTimerProc(HWND hWnd, UINT nMsg, UINT_PTR nIdEvent, DWORD dwTime);
     void OnLButtonDown(UINT nFlags, CPoint point);
     void OnLButtonUp(UINT nFlags, CPoint point);
     void OnLButtonDblClk(UINT nFlags, CPoint point);
@@ -444,6 +449,9 @@ protected:
     static CWTKToolBar* s_pSelToolbar;  // customise target
     static HHOOK s_hookMouse;
     static CWTKToolBar* s_pLastHookedToolbar;
+    // The timer that watches the cursor after it moved over a child control; its ticks go to
+    // ControlLeaveTimerProc.
+    static constexpr UINT_PTR kControlLeaveTimerId = 0xDD02;
 
     static LRESULT CALLBACK MouseHookProc(int nCode, WPARAM wParam, LPARAM lParam);
     // The live toolbar whose window is hWnd, or null.

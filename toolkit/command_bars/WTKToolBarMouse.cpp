@@ -4,6 +4,7 @@
 
 #include "command_bars/WTKCommandUsageCounter.h"
 #include "command_bars/WTKDropDownToolbarButton.h"
+#include "command_bars/WTKMouseLeaveTimer.h"
 #include "command_bars/WTKToolbarMessages.h"
 
 #include "foundation/WTKKeyboardManager.h"
@@ -13,6 +14,7 @@
 #include "bars/BarToolTip.h"
 #include "docview/FrameWnd.h"
 #include "win/CmdUI.h"
+#include "win/TickClock.h"
 #include "win/ToolTipCtrl.h"
 #include "win/WndLifeGuard.h"
 
@@ -184,6 +186,38 @@ void CWTKToolBar::OnMouseLeave()
         if (pButton == nullptr || !pButton->IsDroppedDown())
             ShowCommandPrompt(static_cast<UINT>(-1));
     }
+}
+
+void CWTKToolBar::WatchPointerOverControl()
+{
+    // Started again at each move: the ticks begin once the pointer rests or has gone.
+    FwSetTimer(m_hWnd, kControlLeaveTimerId, CWTKMouseLeaveTimer::kPeriodMs, &ControlLeaveTimerProc);
+}
+
+void CALLBACK CWTKToolBar::ControlLeaveTimerProc(HWND hWnd, UINT, UINT_PTR nIdEvent, DWORD)
+{
+    if (!::IsWindow(hWnd))
+        return;
+    POINT pt {};
+    ::GetCursorPos(&pt);
+    const HWND hWndUnder = ::WindowFromPoint(pt);
+    if (hWndUnder == hWnd || ::IsChild(hWnd, hWndUnder))
+        return;
+    FwKillTimer(hWnd, nIdEvent);
+    if (auto* pBar = dynamic_cast<CWTKToolBar*>(CWnd::FromHandlePermanent(hWnd)))
+        pBar->OnPointerLeftThroughControl();
+}
+
+void CWTKToolBar::OnPointerLeftThroughControl()
+{
+    // The control's prompt came with its tooltip. Another bar under the pointer has put its own
+    // prompt already, and an open popup shows prompts of its own.
+    if (s_hookMouse != nullptr || GetDroppedDownMenu() != nullptr || !CBarToolTip::HasToolOf(m_hWnd))
+        return;
+    // The tool is forgotten too, so that the control's prompt shows again when the pointer
+    // comes back to it.
+    CBarToolTip::Cancel();
+    ShowCommandPrompt(static_cast<UINT>(-1));
 }
 
 void CWTKToolBar::OnLButtonDown(UINT nFlags, CPoint point)
@@ -383,6 +417,10 @@ void CWTKToolBar::OnKillFocus(CWnd* /*pNewWnd*/)
 
 BOOL CWTKToolBar::PreTranslateMessage(MSG* pMsg)
 {
+    // A control's prompt is shown only by a fly-by bar.
+    if ((m_dwStyle & CBRS_FLYBY) && pMsg->message == WM_MOUSEMOVE && pMsg->hwnd != m_hWnd &&
+        ::IsChild(m_hWnd, pMsg->hwnd))
+        WatchPointerOverControl();
     if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_ESCAPE) {
         if (IsStretching()) {
             EndStretch(CPoint(0, 0), FALSE);

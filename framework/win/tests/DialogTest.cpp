@@ -9,6 +9,7 @@
 #include "win/Edit.h"
 #include "win/ThreadState.h"
 #include <gtest/gtest.h>
+#include <cstdlib>
 #include <functional>
 
 namespace {
@@ -282,6 +283,160 @@ TEST(DialogTest, DllDialogUsesTheDllsResources)
     EXPECT_EQ(IDOK, pfnRun(szReport, sizeof(szReport)));
     EXPECT_STREQ("Dialog of the DLL|typed", szReport);
     ::FreeLibrary(hDll);
+}
+
+// ---- Keys in a list box that wants them ----
+
+// A dialog whose own answer to a list's key decides what the key does.
+class CKeyAnsweringDialog : public CDialog {
+public:
+    CKeyAnsweringDialog() : CDialog(IDD_TEST) {}
+    LRESULT m_lAnswer = 0;
+
+protected:
+    LRESULT OnVKeyToItem(WPARAM, LPARAM) { return m_lAnswer; }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CKeyAnsweringDialog, CDialog)
+    ON_MESSAGE(WM_VKEYTOITEM, OnVKeyToItem)
+END_MESSAGE_MAP()
+
+// A list box that shows all of its six items and sends its keys to the dialog first, as the
+// template would make it.
+HWND CreateKeyList(CDialog& dlg)
+{
+    HWND hList = ::CreateWindowExA(0, "LISTBOX", "", WS_CHILD | WS_VISIBLE | LBS_NOTIFY | LBS_WANTKEYBOARDINPUT, 5, 5,
+                                   100, 160, dlg.m_hWnd, nullptr, nullptr, nullptr);
+    for (const char* text : {"one", "two", "three", "four", "five", "six"})
+        ::SendMessageA(hList, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text));
+    return hList;
+}
+
+int PressInList(HWND hList, WPARAM vk)
+{
+    ::SendMessageA(hList, WM_KEYDOWN, vk, 1);
+    return static_cast<int>(::SendMessageA(hList, LB_GETCURSEL, 0, 0));
+}
+
+TEST(DialogTest, ListKeysMoveTheSelectionUnlessTheDialogAnswersThem)
+{
+    CScriptedDialog dlg;
+    ASSERT_TRUE(dlg.Create(IDD_TEST));
+    dlg.ShowWindow(SW_SHOWNA);
+    const HWND hList = CreateKeyList(dlg);
+    ::SendMessageA(hList, LB_SETCURSEL, 2, 0);
+    // Each key from where the one before left the selection.
+    const struct {
+        WPARAM vk;
+        int selected;
+    } rows[] = {{VK_DOWN, 3}, {VK_UP, 2}, {VK_END, 5}, {VK_HOME, 0}, {VK_NEXT, 5}, {VK_PRIOR, 0}};
+    for (const auto& row : rows)
+        EXPECT_EQ(PressInList(hList, row.vk), row.selected) << "key " << row.vk;
+    // The answer without a handler: the list's own handling, for characters too.
+    for (const UINT message : {UINT(WM_VKEYTOITEM), UINT(WM_CHARTOITEM)})
+        EXPECT_EQ(::SendMessageA(dlg.m_hWnd, message, MAKEWPARAM('a', 0), reinterpret_cast<LPARAM>(hList)), -1)
+            << message;
+    dlg.DestroyWindow();
+
+    // A dialog's own answer still decides: -2 means it did everything, and the selection stays.
+    CKeyAnsweringDialog answering;
+    ASSERT_TRUE(answering.Create(IDD_TEST));
+    answering.ShowWindow(SW_SHOWNA);
+    const HWND hAnswered = CreateKeyList(answering);
+    ::SendMessageA(hAnswered, LB_SETCURSEL, 2, 0);
+    answering.m_lAnswer = -2;
+    EXPECT_EQ(PressInList(hAnswered, VK_DOWN), 2);
+    answering.m_lAnswer = 4;  // an item: the key acts on it
+    EXPECT_EQ(PressInList(hAnswered, VK_DOWN), 4);
+    answering.DestroyWindow();
+}
+
+// ---- Where a modal dialog opens ----
+
+// A modal dialog that reads its place once shown and ends; it may place itself first.
+class CPlacedDialog : public CDialog {
+public:
+    CPlacedDialog() : CDialog(IDD_TEST) {}
+    const POINT* m_pOwnPlace = nullptr;
+    CRect m_rectShown;
+
+protected:
+    BOOL OnInitDialog() override
+    {
+        CDialog::OnInitDialog();
+        if (m_pOwnPlace != nullptr)
+            SetWindowPos(nullptr, m_pOwnPlace->x, m_pOwnPlace->y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+        PostMessage(WM_APP + 1);
+        return TRUE;
+    }
+    LRESULT OnShown(WPARAM, LPARAM)
+    {
+        GetWindowRect(&m_rectShown);
+        EndDialog(IDOK);
+        return 0;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CPlacedDialog, CDialog)
+    ON_MESSAGE(WM_APP + 1, OnShown)
+END_MESSAGE_MAP()
+
+CRect WorkAreaOf(HWND hWnd)
+{
+    MONITORINFO info {};
+    info.cbSize = sizeof(info);
+    ::GetMonitorInfoA(::MonitorFromWindow(hWnd, MONITOR_DEFAULTTONEAREST), &info);
+    return CRect(info.rcWork);
+}
+
+// The template gives no place (0, 0 and no centring): the dialog opens centred over its owner,
+// kept inside the owner's work area; a dialog that places itself keeps its place.
+TEST(DialogTest, ModalDialogWithoutAPlaceOpensCentredOverItsOwnerInsideTheWorkArea)
+{
+    const CRect screen(0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN));
+    const POINT ownPlace = {37, 53};
+    const struct {
+        const char* name;
+        CRect owner;
+        const POINT* pOwnPlace;
+        bool fits;  // the centred dialog lies inside the work area
+    } rows[] = {
+        {"at the screen's corner", CRect(0, 0, 960, 768), nullptr, true},
+        {"in the middle", CRect(200, 150, 800, 600), nullptr, true},
+        {"at the right and bottom edges",
+         CRect(screen.right - 120, screen.bottom - 90, screen.right + 200, screen.bottom + 150), nullptr, false},
+        {"past the left and top edges", CRect(-250, -200, 60, 50), nullptr, false},
+        {"placing itself", CRect(200, 150, 800, 600), &ownPlace, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        CWnd owner;
+        ASSERT_TRUE(owner.CreateEx(0, nullptr, "Owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, row.owner, nullptr, 0));
+        theApp.m_pMainWnd = &owner;
+        CPlacedDialog dlg;
+        dlg.m_pOwnPlace = row.pOwnPlace;
+        EXPECT_EQ(IDOK, dlg.DoModal());
+        theApp.m_pMainWnd = nullptr;
+        const CRect shown = dlg.m_rectShown;
+        ASSERT_FALSE(shown.IsRectEmpty());
+        if (row.pOwnPlace != nullptr) {
+            EXPECT_EQ(shown.TopLeft(), CPoint(*row.pOwnPlace));
+        } else {
+            const CRect work = WorkAreaOf(owner.m_hWnd);
+            CRect inside;
+            inside.IntersectRect(&shown, &work);
+            EXPECT_EQ(inside, shown) << "outside the work area " << work.left << "," << work.top << " " << work.right
+                                     << "," << work.bottom;
+            if (row.fits) {
+                const CRect ownerRect = row.owner;
+                EXPECT_LE(std::abs(shown.CenterPoint().x - ownerRect.CenterPoint().x), 1);
+                EXPECT_LE(std::abs(shown.CenterPoint().y - ownerRect.CenterPoint().y), 1);
+            }
+        }
+        owner.DestroyWindow();
+    }
 }
 
 // ---- The colour chooser ----

@@ -1,8 +1,10 @@
 // The edit box button on real toolbars: text shared between buttons of one command, the
-// archive, the fallback on a vertical bar, Tab and Escape, and the hover leave tracking.
+// archive, the fallback on a vertical bar, Tab and Escape, the hover leave tracking, and the bar's
+// prompt for its controls, which goes when the pointer leaves the bar through one.
 #include "ToolBarTestSupport.h"
 
 #include "command_bars/WTKMouseLeaveTimer.h"
+#include "command_bars/WTKToolbarComboBoxButton.h"
 #include "command_bars/WTKToolbarEditBoxButton.h"
 #include "command_bars/WTKToolbarEditCtrl.h"
 
@@ -10,6 +12,7 @@
 
 #include "core/Archive.h"
 #include "core/MemFile.h"
+#include "win/ComboBox.h"
 #include "win/TickClock.h"
 
 #include <memory>
@@ -320,6 +323,69 @@ TEST_F(EditBoxButtonTest, LeaveTimerTicksRemoveTheHoverOnlyOnceTheCursorIsOutsid
     PumpPending();
     EXPECT_TRUE(pButton->IsHighlighted());
     EXPECT_FALSE(pEdit->IsTracked());
+}
+
+// Waits, pumping, until the frame's last prompt is the one wanted; bounded: the bar watches the
+// cursor with a timer of its own.
+bool WaitForLastPrompt(const CToolBarTestFrame& frame, UINT nPrompt)
+{
+    constexpr DWORD kLimitMs = 5000;
+    constexpr DWORD kPollMs = 20;
+    const DWORD dwStart = ::GetTickCount();
+    for (;;) {
+        PumpPending();
+        if (!frame.m_prompts.empty() && frame.m_prompts.back() == nPrompt)
+            return true;
+        if (::GetTickCount() - dwStart > kLimitMs)
+            return false;
+        ::Sleep(kPollMs);
+    }
+}
+
+// The moves over a control go to the control, never to its bar: the bar's prompt for it stays
+// only while the pointer is over the bar, and comes back with the pointer.
+TEST_F(EditBoxButtonTest, PromptOfAControlGoesWhenThePointerLeavesTheBarThroughIt)
+{
+    CWTKToolBar* pBar = AddBar(CBRS_TOP | CBRS_TOOLTIPS | CBRS_FLYBY);
+    ASSERT_NE(pBar, nullptr);
+    CWTKToolbarEditBoxButton* pEditButton = AddEditBox(pBar, ID_FIND);
+    ASSERT_NE(pEditButton, nullptr);
+    const int iCombo = pBar->InsertButton(CWTKToolbarComboBoxButton(ID_REPLACE, -1, CBS_DROPDOWNLIST, 120));
+    auto* pComboButton = dynamic_cast<CWTKToolbarComboBoxButton*>(pBar->GetButton(iCombo));
+    ASSERT_NE(pComboButton, nullptr);
+    Layout();
+    m_pFrame->SetForegroundWindow();
+    CRect rectBar;
+    pBar->GetWindowRect(&rectBar);
+    const POINT outside = {rectBar.left + 30, rectBar.bottom + 80};
+    const struct {
+        const char* name;
+        CWnd* pControl;
+        UINT nID;
+    } rows[] = {{"edit box", pEditButton->GetEditBox(), ID_FIND},
+                {"combo box", pComboButton->GetComboBox(), ID_REPLACE}};
+    constexpr UINT kIdlePrompt = 0xE001;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_NE(row.pControl, nullptr);
+        CRect rect;
+        row.pControl->GetWindowRect(&rect);
+        const auto hover = [&] {
+            ::SetCursorPos(rect.CenterPoint().x, rect.CenterPoint().y);
+            row.pControl->PostMessage(WM_MOUSEMOVE, 0, MAKELPARAM(rect.Width() / 2, rect.Height() / 2));
+            PumpPending();
+        };
+        hover();
+        ASSERT_FALSE(m_pFrame->m_prompts.empty());
+        EXPECT_EQ(m_pFrame->m_prompts.back(), row.nID) << "hovering the control";
+        ::SetCursorPos(outside.x, outside.y);
+        EXPECT_TRUE(WaitForLastPrompt(*m_pFrame, kIdlePrompt))
+            << "the pointer left the bar through the control; the last prompt is " << m_pFrame->m_prompts.back();
+        hover();
+        EXPECT_EQ(m_pFrame->m_prompts.back(), row.nID) << "back over the control";
+        ::SetCursorPos(outside.x, outside.y);
+        EXPECT_TRUE(WaitForLastPrompt(*m_pFrame, kIdlePrompt));
+    }
 }
 
 TEST_F(EditBoxButtonTest, ScreenshotOfEditBoxesOnABar)
