@@ -493,7 +493,7 @@ void CControlBar::SetBarInfo(CControlBarInfo* pInfo, CFrameWnd*)
     // A docked bar keeps its place in the row: the layout starts from the window position.
     if (m_pDockBar && !m_pDockBar->m_bFloating && !pInfo->m_bFloating)
         SetWindowPos(nullptr, pInfo->m_pointPos.x, pInfo->m_pointPos.y, 0, 0,
-                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     m_nStateFlags &= ~(delayHide | delayShow);
     ShowWindow(pInfo->m_bVisible ? SW_SHOWNA : SW_HIDE);
 }

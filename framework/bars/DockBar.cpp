@@ -185,8 +185,14 @@ void CDockBar::DockControlBar(CControlBar* pBar, LPCRECT lpRect)
     m_arrBars.InsertAt(nPos, pBar);
     CompactRows();
     pBar->m_pDockBar = this;
-    if (::GetParent(pBar->m_hWnd) != m_hWnd)
+    // A bar comes into this dock bar at the coordinates it had in its old parent, drawn over
+    // whatever sits there; what it covered is drawn again once it moves on.
+    CRect rectCovered(0, 0, 0, 0);
+    if (::GetParent(pBar->m_hWnd) != m_hWnd) {
         pBar->SetParent(this);
+        pBar->GetWindowRect(&rectCovered);
+        ScreenToClient(&rectCovered);
+    }
     // The layout starts from the bar's position: the drop point, or the row's start.
     CPoint pt = lpRect ? rect.TopLeft() : CPoint(0, 0);
     const BOOL bHorz = (m_dwStyle & CBRS_ORIENT_HORZ) != 0;
@@ -200,7 +206,9 @@ void CDockBar::DockControlBar(CControlBar* pBar, LPCRECT lpRect)
         pt = bHorz ? CPoint(r.right, r.top) : CPoint(r.left, r.bottom);
     }
     pBar->SetWindowPos(nullptr, std::max<int>(0, pt.x), std::max<int>(0, pt.y), 0, 0,
-                       SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
+                       SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    if (!rectCovered.IsRectEmpty())
+        RedrawWindow(&rectCovered, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
     if (m_bFloating)
         UpdateFloatingCaption();
 }
@@ -343,9 +351,8 @@ CSize CDockBar::CalcFixedLayout(BOOL bStretch, BOOL bHorz)
             if (!m_bFloating && nAlong + LengthAlong(size, bRowsHorz) > nLength)
                 nAlong = std::max<int>(nNext, nLength - LengthAlong(size, bRowsHorz));
             CRect rect = bRowsHorz ? CRect(CPoint(nAlong, nRowTop), size) : CRect(CPoint(nRowTop, nAlong), size);
-            if (hDWP && rect != rectOld)
-                hDWP = ::DeferWindowPos(hDWP, pBar->m_hWnd, nullptr, rect.left, rect.top, rect.Width(), rect.Height(),
-                                        SWP_NOZORDER | SWP_NOACTIVATE);
+            if (!m_bLayoutQuery && rect != rectOld)
+                hDWP = FwDeferLayoutMove(hDWP, pBar->m_hWnd, rect);
             nNext = nAlong + LengthAlong(size, bRowsHorz) - (m_bFloating ? 0 : kBarOverlap);
             nThickness = std::max<int>(nThickness, LengthAcross(size, bRowsHorz));
             nMaxAlong = std::max<int>(nMaxAlong, nAlong + LengthAlong(size, bRowsHorz));

@@ -382,6 +382,29 @@ void CFrameWnd::OnUpdateFrameMenu(HMENU hMenuAlt)
 
 // ---- Layout ----
 
+namespace {
+// Moves made by layouts so far: a frame's layout that made any draws its bars and pane again.
+unsigned g_nLayoutMoves = 0;
+}  // namespace
+
+HDWP FwDeferLayoutMove(HDWP hDWP, HWND hWnd, const RECT& rect)
+{
+    ++g_nLayoutMoves;
+    // A window that a layout moves or resizes is painted whole at its new place: bits copied
+    // from where it was are stale once its neighbours moved in the same pass, and a window
+    // that keeps its size is not told to repaint.
+    const UINT nFlags = SWP_NOACTIVATE | SWP_NOZORDER | SWP_NOCOPYBITS;
+    if (hDWP) {
+        HDWP hNext = ::DeferWindowPos(hDWP, hWnd, nullptr, rect.left, rect.top, rect.right - rect.left,
+                                      rect.bottom - rect.top, nFlags);
+        if (hNext)
+            return hNext;
+    }
+    // The position set is gone: the rest of the layout moves windows one by one.
+    ::SetWindowPos(hWnd, nullptr, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, nFlags);
+    return nullptr;
+}
+
 void FwRepositionWindow(SizeParentParams* pLayout, HWND hWnd, LPCRECT lpRect)
 {
     if (!pLayout->hDWP)
@@ -391,21 +414,15 @@ void FwRepositionWindow(SizeParentParams* pLayout, HWND hWnd, LPCRECT lpRect)
     ::MapWindowPoints(nullptr, ::GetParent(hWnd), (LPPOINT)&rcOld, 2);
     if (::EqualRect(&rcOld, lpRect))
         return;
-    const UINT nFlags = SWP_NOACTIVATE | SWP_NOZORDER;
-    HDWP hDWP = ::DeferWindowPos(pLayout->hDWP, hWnd, nullptr, lpRect->left, lpRect->top, lpRect->right - lpRect->left,
-                                 lpRect->bottom - lpRect->top, nFlags);
-    if (hDWP) {
+    HDWP hDWP = FwDeferLayoutMove(pLayout->hDWP, hWnd, *lpRect);
+    if (hDWP)
         pLayout->hDWP = hDWP;
-        return;
-    }
-    // The position set is gone: the rest of the layout moves windows one by one.
-    ::SetWindowPos(hWnd, nullptr, lpRect->left, lpRect->top, lpRect->right - lpRect->left, lpRect->bottom - lpRect->top,
-                   nFlags);
 }
 
 void CFrameWnd::RepositionBars(UINT nIDFirst, UINT nIDLast, UINT nIDLeftOver, UINT nFlags, LPRECT lpRectParam,
                                LPCRECT lpRectClient, BOOL bStretch)
 {
+    const unsigned nMovesBefore = g_nLayoutMoves;
     SizeParentParams layout;
     layout.bStretch = bStretch;
     if (lpRectClient)
@@ -436,6 +453,10 @@ void CFrameWnd::RepositionBars(UINT nIDFirst, UINT nIDLast, UINT nIDLeftOver, UI
         FwRepositionWindow(&layout, hWndLeftOver, &layout.rect);
     if (layout.hDWP)
         ::EndDeferWindowPos(layout.hDWP);
+    // A window that moved uncovers parts of its neighbours, borders included, which the system
+    // does not always draw again: everything the layout touched is drawn afresh, once.
+    if (g_nLayoutMoves != nMovesBefore)
+        ::RedrawWindow(m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 void CFrameWnd::RecalcLayout(BOOL)

@@ -41,6 +41,9 @@ struct SizeParentParams {
 
 // Places hWnd at rect as part of a layout: deferred in the record's position set, nothing in query mode.
 void FwRepositionWindow(SizeParentParams* pLayout, HWND hWnd, LPCRECT lpRect);
+// Every move of a layout, the frame's and the dock bars': deferred in the position set, or at once
+// when there is no set (any more). Answers the set to go on with (null once it is gone).
+HDWP FwDeferLayoutMove(HDWP hDWP, HWND hWnd, const RECT& rect);
 
 class CFrameWnd : public CWnd {
     DECLARE_DYNCREATE(CFrameWnd)

@@ -377,12 +377,13 @@ LRESULT CHtmlView::OnEraseBackground(WPARAM, LPARAM)
 void CHtmlView::OnSize(UINT nType, int cx, int cy)
 {
     CWnd::OnSize(nType, cx, cy);
-    if (cx != m_layout.Width()) {
+    if (cx != m_layout.Width())
         Relayout();
-        Invalidate(FALSE);
-    } else {
+    else
         UpdateScrollBar();
-    }
+    // Taller or shorter, the page is painted again: a view that grows must show the band it
+    // gained, and at the end of a page it scrolls back as it grows, so every line moves.
+    Invalidate(FALSE);
 }
 
 void CHtmlView::OnVScroll(UINT nSBCode, UINT, CScrollBar*)

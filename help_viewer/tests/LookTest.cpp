@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -319,6 +320,59 @@ TEST_F(LookTest, ToolbarGlyphsShowTheBarBehindThemInEveryLook)
             }
         }
     }
+}
+
+// Where the toolbar sits in the frame, where its buttons sit in it (hidden ones empty), and its
+// pixels, freshly painted.
+struct ToolbarPicture {
+    CRect rectBar;
+    std::vector<CRect> buttons;
+    std::vector<std::string> texts;
+    std::unique_ptr<Canvas> pixels;
+};
+
+ToolbarPicture TakeToolbarPicture(ViewerFrameFixture& viewer, const char* file)
+{
+    PumpPending();
+    CWTKToolBar& bar = viewer.Frame()->GetToolBar();
+    ToolbarPicture picture;
+    bar.GetWindowRect(&picture.rectBar);
+    viewer.Frame()->ScreenToClient(&picture.rectBar);
+    for (int i = 0; i < bar.GetCount(); ++i) {
+        const CWTKToolbarButton* pButton = bar.GetButton(i);
+        picture.buttons.push_back(pButton->IsHidden() ? CRect(0, 0, 0, 0) : pButton->GetRect());
+        picture.texts.emplace_back(pButton->m_strText);
+    }
+    bar.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    picture.pixels = std::make_unique<Canvas>(picture.rectBar.Width(), picture.rectBar.Height(), kBlack);
+    EXPECT_TRUE(picture.pixels->CopyFromWindow(bar.GetSafeHwnd(), true));
+    EXPECT_TRUE(picture.pixels->WritePng(ScreenshotPath(file)));
+    return picture;
+}
+
+TEST_F(LookTest, AfterASequenceOfLooksTheToolbarIsLaidOutAsAtAStartInTheLastOne)
+{
+    // The sequence a user reported: from Office 2003 through the other three and back.
+    MessageBoxRecorder boxes;
+    ToolbarPicture started;
+    {
+        Store(ID_LOOK_2003);
+        ViewerFrameFixture viewer("PendrelEn.dll");
+        ASSERT_NE(viewer.Frame(), nullptr);
+        viewer.Frame()->SetWindowPos(nullptr, 0, 0, 960, 768, SWP_NOZORDER | SWP_SHOWWINDOW);
+        started = TakeToolbarPicture(viewer, "viewer_toolbar_started_2003.png");
+    }
+    ViewerFrameFixture viewer("PendrelEn.dll");
+    ASSERT_NE(viewer.Frame(), nullptr);
+    viewer.Frame()->SetWindowPos(nullptr, 0, 0, 960, 768, SWP_NOZORDER | SWP_SHOWWINDOW);
+    PumpPending();
+    for (UINT nLook : kLookIds)
+        viewer.Command(nLook);
+    const ToolbarPicture switched = TakeToolbarPicture(viewer, "viewer_toolbar_switched_to_2003.png");
+    EXPECT_EQ(switched.texts, started.texts);
+    EXPECT_EQ(switched.buttons, started.buttons);
+    EXPECT_EQ(switched.rectBar, started.rectBar);
+    EXPECT_TRUE(switched.pixels->SamePixels(*started.pixels));
 }
 
 TEST_F(LookTest, ScreenshotsOfEachLookWithTheViewMenuOpenAndThePagesMenu)

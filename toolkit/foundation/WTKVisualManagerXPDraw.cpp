@@ -191,7 +191,9 @@ void CWTKVisualManagerXP::OnDrawBarGripper(CDC* pDC, CRect rectGripper, BOOL bHo
     const CString strTitle = CWTKBarLookInfo::Of(pBar)->GetTitle();
     if (strTitle.IsEmpty())
         return;
-    // The title, framed by one space each side, over the dots in the middle of the strip.
+    // The title, framed by one space each side, over the dots in the middle of the caption. The
+    // caption is one text line high and the dots keep clear of its ends: the title is centred
+    // in and clipped to the caption, not the dots, or its glyphs lose their top and bottom rows.
     const CString strText = " " + strTitle + " ";
     CFont* pOldFont =
         pDC->SelectObject(bVertCaption ? &WTKGetGlobalData().fontVertCaption : &WTKGetGlobalData().fontRegular);
@@ -200,11 +202,11 @@ void CWTKVisualManagerXP::OnDrawBarGripper(CDC* pDC, CRect rectGripper, BOOL bHo
     const int nOldMode = pDC->SetBkMode(OPAQUE);
     const CSize sizeText = pDC->GetTextExtent(strText);
     if (bVertCaption) {
-        const int x = rectStrip.left + (rectStrip.Width() - sizeText.cy) / 2;
-        pDC->ExtTextOut(x, rectStrip.bottom, ETO_CLIPPED, rectStrip, strText, strText.GetLength(), nullptr);
+        const int x = rectGripper.left + (rectGripper.Width() - sizeText.cy) / 2;
+        pDC->ExtTextOut(x, rectStrip.bottom, ETO_CLIPPED, rectGripper, strText, strText.GetLength(), nullptr);
     } else {
-        const int y = rectStrip.top + (rectStrip.Height() - sizeText.cy) / 2;
-        pDC->ExtTextOut(rectStrip.left, y, ETO_CLIPPED, rectStrip, strText, strText.GetLength(), nullptr);
+        const int y = rectGripper.top + (rectGripper.Height() - sizeText.cy) / 2;
+        pDC->ExtTextOut(rectStrip.left, y, ETO_CLIPPED, rectGripper, strText, strText.GetLength(), nullptr);
     }
     pDC->SetBkMode(nOldMode);
     pDC->SetBkColor(clrOldBk);

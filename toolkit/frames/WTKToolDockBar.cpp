@@ -90,13 +90,12 @@ CSize CWTKToolDockBar::CalcFixedLayout(BOOL bStretch, BOOL bHorz)
                 m_arrBars[i - 1] != nullptr) {
                 m_arrBars.InsertAt(i, static_cast<void*>(nullptr));
                 // The new row starts at the dock bar's start, not where the bar was pushed to.
-                pBar->SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
+                pBar->SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
                 break;
             }
             CRect rect = bRowsHorz ? CRect(CPoint(nAlong, nRowTop), size) : CRect(CPoint(nRowTop, nAlong), size);
-            if (hDWP && rect != rectOld)
-                hDWP = ::DeferWindowPos(hDWP, pBar->m_hWnd, nullptr, rect.left, rect.top, rect.Width(), rect.Height(),
-                                        SWP_NOZORDER | SWP_NOACTIVATE);
+            if (!m_bLayoutQuery && rect != rectOld)
+                hDWP = FwDeferLayoutMove(hDWP, pBar->m_hWnd, rect);
             nNext = nAlong + nSizeAlong - nOverlap;
             nThickness = std::max<int>(nThickness, bRowsHorz ? size.cy : size.cx);
             nMaxAlong = std::max<int>(nMaxAlong, nAlong + nSizeAlong);

@@ -535,6 +535,29 @@ TEST_F(HtmlViewTest, PaintsTheWindowOnTheScreen)
     EXPECT_EQ(shot.Pixel(client.right - 5, client.bottom - 5), RGB(255, 255, 255));
 }
 
+TEST_F(HtmlViewTest, AViewThatGrowsAtThePagesEndShowsThePageAsItStandsNow)
+{
+    // At the end of the page a taller view scrolls back: every line moves, not only the band
+    // it gained must be drawn.
+    Go(PageAddress("3"));
+    m_view.ShowWindow(SW_SHOWNOACTIVATE);
+    m_view.SendMessage(WM_KEYDOWN, VK_END, 0);
+    m_view.UpdateWindow();
+    const int nTopBefore = m_view.GetScrollTop();
+    constexpr int kGrowth = 40;
+    ASSERT_GT(nTopBefore, kGrowth);
+    m_view.SetWindowPos(nullptr, 0, 0, 640, 400 + kGrowth, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    Pump();
+    EXPECT_EQ(m_view.GetScrollTop(), nTopBefore - kGrowth);
+    RECT client;
+    GetClientRect(m_view.m_hWnd, &client);
+    Canvas shown(client.right, client.bottom, kBlack);
+    ASSERT_TRUE(shown.CopyFromWindow(m_view.m_hWnd, false));
+    Canvas fresh(client.right, client.bottom, kBlack);
+    m_view.DrawPage(fresh.Handle(), client, m_view.GetScrollTop());
+    EXPECT_TRUE(shown.SamePixels(fresh));
+}
+
 TEST_F(HtmlViewTest, PrintingGoesThroughThePrintDialog)
 {
     Go(PageAddress("3"));

@@ -236,6 +236,40 @@ TEST_F(LookXPTest, GripperIsADottedStrip)
     EXPECT_EQ(canvas.Pixel(6, 3), canvas.Pixel(6, 6));
 }
 
+TEST_F(LookXPTest, SizingBarTitleIsWholeInACaptionOneLineHigh)
+{
+    // A bar docked at a side has a caption one text line high; its title's glyphs all lie
+    // inside it, none cut at the top or bottom: as many glyph pixels as the same text written
+    // with nothing to clip it, in the same rows.
+    const WTKGlobalData& g = WTKGetGlobalData();
+    const int cyCaption = g.nTextHeightHorz;
+    ASSERT_GT(cyCaption, 0);
+    FakeLookBar bar;
+    bar.kind = CWTKBarLookInfo::kindSizingBar;
+    bar.title = "Lumidoc Jg";
+    const CRect caption(0, 10, 240, 10 + cyCaption);
+    Canvas canvas(240, cyCaption + 20, kPaper);
+    m_look.OnDrawBarGripper(canvas.DC(), caption, FALSE, &bar);
+
+    Canvas whole(240, cyCaption + 20, kPaper);
+    CFont* pOldFont = whole.DC()->SelectObject(const_cast<CFont*>(&g.fontRegular));
+    whole.DC()->SetTextColor(g.clrBarText);
+    whole.DC()->SetBkMode(TRANSPARENT);
+    const CString strText = " " + bar.title + " ";
+    const CSize sizeText = whole.DC()->GetTextExtent(strText);
+    const int yText = caption.top + (caption.Height() - sizeText.cy) / 2;
+    whole.DC()->TextOut(0, yText, strText);
+    whole.DC()->SelectObject(pOldFont);
+
+    const CRect all(0, 0, canvas.Width(), canvas.Height());
+    const CRect glyphs = whole.BoundsOf(g.clrBarText, all);
+    ASSERT_FALSE(glyphs.IsRectEmpty());
+    EXPECT_GE(glyphs.top, caption.top);
+    EXPECT_LE(glyphs.bottom, caption.bottom);
+    EXPECT_EQ(whole.Count(g.clrBarText), canvas.Count(g.clrBarText)) << "glyph pixels cut off";
+    EXPECT_EQ(glyphs, canvas.BoundsOf(g.clrBarText, all));
+}
+
 TEST_F(LookXPTest, SeparatorsAreOneLine)
 {
     Canvas canvas(80, 30, kPaper);

@@ -1,0 +1,209 @@
+// Every window that a layout of the viewer's frame moves, resizes or uncovers shows its content:
+// after each step a person takes (hiding the toolbar, hiding the status bar, dragging the
+// content bar to the right edge, back to the left, to the top) the frame on the screen is,
+// pixel for pixel, what a full repaint of the same layout draws.
+#include "Canvas.h"
+#include "FrameConstants.h"
+#include "Files.h"
+#include "ViewerFrameFixture.h"
+#include "win/FrameworkRes.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr SIZE kViewerSize = {960, 768};
+
+struct NamedWindow {
+    UINT nID;
+    const char* name;
+};
+// The frame's parts a difference is reported in.
+constexpr NamedWindow kParts[] = {
+    {FW_IDW_PANE_FIRST, "page"},
+    {ID_VIEW_CAPTION_BAR, "caption bar"},
+    {ID_VIEW_CONTENT_BAR, "content bar"},
+    {ID_VIEW_TOOLBAR, "toolbar"},
+    {ID_VIEW_STATUS_BAR, "status bar"},
+    {Lumidoc::kMenuBarId, "menu bar"},
+    {FW_IDW_DOCKBAR_TOP, "top dock bar"},
+    {FW_IDW_DOCKBAR_LEFT, "left dock bar"},
+    {FW_IDW_DOCKBAR_RIGHT, "right dock bar"},
+    {FW_IDW_DOCKBAR_BOTTOM, "bottom dock bar"},
+};
+
+// The messages waiting, then the idle work the message loop does once the queue is empty.
+void Settle()
+{
+    PumpPending();
+    for (LONG lCount = 0; theApp.OnIdle(lCount); ++lCount) {
+    }
+    PumpPending();
+}
+
+std::unique_ptr<Canvas> Shot(HWND hWnd)
+{
+    CRect rect;
+    ::GetWindowRect(hWnd, &rect);
+    auto shot = std::make_unique<Canvas>(rect.Width(), rect.Height(), kBlack);
+    EXPECT_TRUE(shot->CopyFromWindow(hWnd, true));
+    return shot;
+}
+
+// The frame's window as the screen shows it now, and as a full repaint of the same layout.
+struct Pictures {
+    std::unique_ptr<Canvas> shown;
+    std::unique_ptr<Canvas> fresh;
+};
+
+Pictures TakePictures(HWND hFrame)
+{
+    Pictures pictures;
+    pictures.shown = Shot(hFrame);
+    ::RedrawWindow(hFrame, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    Settle();
+    pictures.fresh = Shot(hFrame);
+    return pictures;
+}
+
+// The pixels of an area that differ, and the rectangle round them.
+int DifferingPixels(const Canvas& a, const Canvas& b, const CRect& area, CRect* pBounds = nullptr)
+{
+    int nCount = 0;
+    CRect bounds(INT_MAX, INT_MAX, INT_MIN, INT_MIN);
+    for (int y = area.top; y < area.bottom; ++y) {
+        for (int x = area.left; x < area.right; ++x) {
+            if (a.Pixel(x, y) == b.Pixel(x, y))
+                continue;
+            ++nCount;
+            bounds = CRect(std::min<int>(bounds.left, x), std::min<int>(bounds.top, y),
+                           std::max<int>(bounds.right, x + 1), std::max<int>(bounds.bottom, y + 1));
+        }
+    }
+    if (pBounds != nullptr)
+        *pBounds = nCount > 0 ? bounds : CRect(0, 0, 0, 0);
+    return nCount;
+}
+
+// Each visible part of the frame whose pixels differ, with how many do; empty when none does.
+std::string Differences(HWND hFrame, const Pictures& pictures)
+{
+    if (pictures.shown->SamePixels(*pictures.fresh))
+        return std::string();
+    CRect rectFrame;
+    ::GetWindowRect(hFrame, &rectFrame);
+    std::ostringstream out;
+    for (const NamedWindow& part : kParts) {
+        CFrameWnd* pFrame = static_cast<CFrameWnd*>(CWnd::FromHandle(hFrame));
+        HWND hPart = ::GetDlgItem(hFrame, static_cast<int>(part.nID));
+        if (hPart == nullptr) {
+            CControlBar* pBar = pFrame->GetControlBar(part.nID);
+            hPart = pBar != nullptr ? pBar->GetSafeHwnd() : nullptr;
+        }
+        if (hPart == nullptr || !::IsWindowVisible(hPart))
+            continue;
+        CRect rect;
+        ::GetWindowRect(hPart, &rect);
+        rect.OffsetRect(-rectFrame.left, -rectFrame.top);
+        rect.IntersectRect(rect, CRect(0, 0, pictures.shown->Width(), pictures.shown->Height()));
+        const int nDiffering = DifferingPixels(*pictures.shown, *pictures.fresh, rect);
+        if (nDiffering > 0)
+            out << part.name << ": " << nDiffering << " of " << rect.Width() * rect.Height() << " pixels; ";
+    }
+    const CRect all(0, 0, pictures.shown->Width(), pictures.shown->Height());
+    CRect bounds;
+    out << "the whole window: " << DifferingPixels(*pictures.shown, *pictures.fresh, all, &bounds)
+        << " pixels, within (" << bounds.left << ", " << bounds.top << ") - (" << bounds.right << ", " << bounds.bottom
+        << ")";
+    return out.str();
+}
+
+// A step is done as a person does it; then the frame must show what a full repaint draws.
+void ExpectShownAsRepainted(HWND hFrame, const char* step)
+{
+    Settle();
+    const Pictures pictures = TakePictures(hFrame);
+    const std::string differences = Differences(hFrame, pictures);
+    const std::string file = std::string("viewer_layout_paint_") + step;
+    EXPECT_TRUE(pictures.shown->WritePng(ScreenshotPath((file + ".png").c_str())));
+    if (!differences.empty()) {
+        EXPECT_TRUE(pictures.fresh->WritePng(ScreenshotPath((file + "_repainted.png").c_str())));
+    }
+    EXPECT_EQ(differences, std::string()) << "after " << step << ", these differ from a full repaint";
+}
+
+// A point of the content bar's caption strip, where a drag takes the bar (screen coordinates).
+CPoint CaptionStripPoint(CControlBar& bar)
+{
+    CRect rect;
+    bar.GetWindowRect(&rect);
+    for (int y = rect.top; y < rect.bottom; ++y) {
+        for (int x = rect.left + 10; x < rect.left + 40; x += 5) {
+            if (bar.SendMessage(WM_NCHITTEST, 0, MAKELPARAM(x, y)) == HTCAPTION)
+                return CPoint(x, y);
+        }
+    }
+    ADD_FAILURE() << "the content bar has no caption strip to drag it by";
+    return rect.TopLeft();
+}
+
+// The left button pressed on the caption strip, the mouse moved to the point and released there.
+void DragContentBar(CControlBar& bar, CPoint ptDrop)
+{
+    const CPoint ptGrab = CaptionStripPoint(bar);
+    HWND hBar = bar.GetSafeHwnd();
+    ::PostMessageA(hBar, WM_NCLBUTTONDOWN, HTCAPTION, MAKELPARAM(ptGrab.x, ptGrab.y));
+    for (CPoint pt : {ptGrab + CPoint(10, 10), ptDrop}) {
+        ::ScreenToClient(hBar, &pt);
+        ::PostMessageA(hBar, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
+    }
+    CPoint ptUp = ptDrop;
+    ::ScreenToClient(hBar, &ptUp);
+    ::PostMessageA(hBar, WM_LBUTTONUP, 0, MAKELPARAM(ptUp.x, ptUp.y));
+    PumpPending();
+}
+
+}  // namespace
+
+TEST(LayoutPaint, EveryWindowALayoutTouchesShowsItsContent)
+{
+    ViewerFrameFixture viewer("PendrelEn.dll");
+    ASSERT_NE(viewer.Frame(), nullptr);
+    CMainFrame& frame = *viewer.Frame();
+    const HWND hFrame = frame.GetSafeHwnd();
+    frame.SetWindowPos(nullptr, 0, 0, kViewerSize.cx, kViewerSize.cy, SWP_NOZORDER | SWP_SHOWWINDOW);
+    ExpectShownAsRepainted(hFrame, "start");
+
+    viewer.Command(ID_VIEW_TOOLBAR);
+    ASSERT_FALSE(frame.GetToolBar().IsWindowVisible());
+    ExpectShownAsRepainted(hFrame, "toolbar_hidden");
+
+    viewer.Command(ID_VIEW_STATUS_BAR);
+    ExpectShownAsRepainted(hFrame, "status_bar_hidden");
+
+    CWorkspaceBar& bar = viewer.ContentBar();
+    CRect rectClient;
+    frame.GetClientRect(&rectClient);
+    frame.ClientToScreen(&rectClient);
+    const struct {
+        const char* step;
+        CPoint ptDrop;
+        UINT nDockBar;
+    } docks[] = {
+        {"docked_right", CPoint(rectClient.right - 4, rectClient.CenterPoint().y), FW_IDW_DOCKBAR_RIGHT},
+        {"docked_left", CPoint(rectClient.left + 4, rectClient.CenterPoint().y), FW_IDW_DOCKBAR_LEFT},
+        {"docked_top", CPoint(rectClient.CenterPoint().x, rectClient.top + 4), FW_IDW_DOCKBAR_TOP},
+    };
+    for (const auto& dock : docks) {
+        DragContentBar(bar, dock.ptDrop);
+        ASSERT_EQ(DockBarIdOfBar(&bar), dock.nDockBar) << dock.step;
+        ExpectShownAsRepainted(hFrame, dock.step);
+    }
+}
