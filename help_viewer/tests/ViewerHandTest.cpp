@@ -21,6 +21,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -56,10 +57,12 @@ enum Tab { kContentsTab, kIndexTab, kSearchTab, kTabCount };
 constexpr DWORD kHandWaitLimitMs = 90000;
 constexpr DWORD kHandPollMs = 30;
 
+// A viewer that stopped answering ends the wait: what it would answer next is no news.
 template <class Condition>
 bool WaitUntil(Condition condition)
 {
-    return PollUntil(condition, kHandWaitLimitMs, kHandPollMs);
+    return PollUntil([&] { return !UnansweredQuestion().empty() || condition(); }, kHandWaitLimitMs, kHandPollMs) &&
+        UnansweredQuestion().empty();
 }
 
 RECT WindowRect(HWND window)
@@ -123,6 +126,15 @@ void SaveScreenshot(const ViewerProcess& viewer, const char* name)
     EXPECT_TRUE(StillPicture(area)->WritePng(ScreenshotPath(name))) << name;
 }
 
+// A window's text as the system keeps it: read without a message, so that a report never waits
+// on a program that does not answer.
+std::string KeptText(HWND window)
+{
+    char text[256] = {};
+    ::GetWindowTextA(window, text, sizeof text);
+    return text;
+}
+
 // A window as a person would name it: its text and class, and whose it is.
 std::string Describe(HWND window)
 {
@@ -132,7 +144,41 @@ std::string Describe(HWND window)
     ::GetClassNameA(window, name, sizeof name);
     DWORD process = 0;
     ::GetWindowThreadProcessId(window, &process);
-    return "\"" + WindowText(window) + "\" (class " + name + ", process " + std::to_string(process) + ")";
+    return "\"" + KeptText(window) + "\" (class " + name + ", process " + std::to_string(process) + ")";
+}
+
+bool IsDialogWindow(HWND window)
+{
+    char name[64] = {};
+    ::GetClassNameA(window, name, sizeof name);
+    return std::strcmp(name, kDialogClass) == 0;
+}
+
+// What a person sees of the viewer: how it ended, or its windows, with what a dialog or message
+// box says.
+std::string DescribeViewer(const ViewerProcess& viewer)
+{
+    if (!viewer.Started())
+        return "the viewer was never started";
+    if (!viewer.Running()) {
+        const DWORD code = viewer.WaitForExit();
+        char hex[16] = {};
+        std::snprintf(hex, sizeof hex, "0x%08lX", static_cast<unsigned long>(code));
+        return "the viewer has ended, exit code " + std::to_string(code) + " (" + hex + ")";
+    }
+    const std::vector<HWND> windows = viewer.Windows();
+    std::string seen = "the viewer shows " + std::to_string(windows.size()) + " windows:";
+    for (HWND window : windows) {
+        seen += " " + Describe(window);
+        if (!IsDialogWindow(window))
+            continue;
+        for (HWND child = ::GetWindow(window, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
+            const std::string text = KeptText(child);
+            if (!text.empty())
+                seen += " [" + text + "]";
+        }
+    }
+    return seen;
 }
 
 // The window that has the keyboard in the thread of the window, read from outside.
@@ -148,14 +194,14 @@ HWND FocusOf(HWND window)
 
 HTREEITEM TreeNext(HWND tree, UINT code, HTREEITEM item)
 {
-    return reinterpret_cast<HTREEITEM>(::SendMessageA(tree, TVM_GETNEXTITEM, code, reinterpret_cast<LPARAM>(item)));
+    return reinterpret_cast<HTREEITEM>(AskWindow(tree, TVM_GETNEXTITEM, code, reinterpret_cast<LPARAM>(item)));
 }
 
 // The middle of a list item's row on the screen; the item must be scrolled into view.
 POINT ListItemPoint(HWND list, int item)
 {
-    const int height = static_cast<int>(::SendMessageA(list, LB_GETITEMHEIGHT, 0, 0));
-    const int top = static_cast<int>(::SendMessageA(list, LB_GETTOPINDEX, 0, 0));
+    const int height = static_cast<int>(AskWindow(list, LB_GETITEMHEIGHT));
+    const int top = static_cast<int>(AskWindow(list, LB_GETTOPINDEX));
     POINT point {20, (item - top) * height + height / 2};
     ::ClientToScreen(list, &point);
     return point;
@@ -254,36 +300,47 @@ struct Session {
         return Start();
     }
 
-    // Waits for the frame with the start page and brings it to the front.
+    // Waits for the frame with the start page, in front by itself and taking input. Every way
+    // this can fail fails the scenario, saying how the viewer ended or what it shows.
     bool Start()
     {
-        // The main frame is the window no other owns (a floating bar's frame may lie above it).
-        if (viewer->WaitForFrame() == nullptr)
-            return false;
-        WaitUntil([&] {
-            for (HWND window : viewer->Windows()) {
-                if (::GetWindow(window, GW_OWNER) == nullptr)
-                    frame = window;
-            }
-            return frame != nullptr;
-        });
-        if (frame == nullptr) {
-            ADD_FAILURE() << "the viewer showed no main window";
+        if (!WaitUntil([&] {
+                frame = MainWindow();
+                return frame != nullptr || !viewer->Running();
+            }) ||
+            frame == nullptr) {
+            ADD_FAILURE() << "waited for the viewer's main window; " << DescribeViewer(*viewer);
             return false;
         }
         if (!viewer->WaitForText(frame, kStartTitle)) {
-            ADD_FAILURE() << "waited for the start page's title, the caption reads " << Describe(frame);
+            ADD_FAILURE() << "waited for the start page's title, the caption reads " << Describe(frame) << "; "
+                          << DescribeViewer(*viewer);
             return false;
         }
         // Started by a person, the viewer comes to the front with the keyboard by itself: no one
         // else brings it there.
         if (!WaitUntil([&] { return InFront(); })) {
             ADD_FAILURE() << "the viewer did not come to the front by itself; in front: "
-                          << Describe(::GetForegroundWindow());
+                          << Describe(::GetForegroundWindow()) << "; " << DescribeViewer(*viewer);
             return false;
         }
         // The first click waits until the start-up's layout is done and the viewer takes input.
-        return viewer->WaitForIdle();
+        if (!viewer->WaitForIdle()) {
+            ADD_FAILURE() << "the viewer did not wait for input within " << kWaitLimitMs / 1000 << " s; "
+                          << DescribeViewer(*viewer);
+            return false;
+        }
+        return true;
+    }
+    // The main frame: the viewer's window that is no dialog and that no other owns (a floating
+    // bar's frame may lie above it, a message box may be all there is); null while there is none.
+    HWND MainWindow() const
+    {
+        for (HWND window : viewer->Windows()) {
+            if (!IsDialogWindow(window) && ::GetWindow(window, GW_OWNER) == nullptr)
+                return window;
+        }
+        return nullptr;
     }
     // The frame, or a window it owns (a floating bar), has the keyboard.
     bool InFront() const
@@ -441,13 +498,14 @@ void IndexFindsATitleByItsStart(Session& s)
     ASSERT_TRUE(WaitUntil([&] { return ::IsWindowVisible(list) != FALSE; })) << "the Index tab did not open";
     EXPECT_TRUE(SameRect(WindowRect(s.ContentBar()), barBefore)) << "the content bar moved";
     const HWND edit = s.Find(kIndexEditId);
+    ASSERT_NE(edit, nullptr);
     ViewerHand::Click(CentreOf(WindowRect(edit)));
     // The start of a title selects its entry without opening it; Enter shows nothing either.
     ViewerHand::Type("using b");
     const std::string wanted = "Using Barcode Helper";
     int selected = -1;
     EXPECT_TRUE(WaitUntil([&] {
-        selected = static_cast<int>(::SendMessageA(list, LB_GETCURSEL, 0, 0));
+        selected = static_cast<int>(AskWindow(list, LB_GETCURSEL));
         return selected >= 0 && ListText(list, selected) == wanted;
     })) << "typing selected "
         << (selected >= 0 ? ListText(list, selected) : "nothing");
@@ -465,7 +523,7 @@ void IndexFindsATitleByItsStart(Session& s)
     EXPECT_TRUE(s.viewer->WaitForText(s.frame, wanted + " - Lumidoc")) << WindowText(s.frame);
 
     // A double-click on another entry opens it, once: Back goes to the page before it.
-    const int top = static_cast<int>(::SendMessageA(list, LB_GETTOPINDEX, 0, 0));
+    const int top = static_cast<int>(AskWindow(list, LB_GETTOPINDEX));
     const std::string entry = ListText(list, top);
     ASSERT_FALSE(entry.empty());
     ASSERT_NE(entry, wanted);
@@ -491,7 +549,7 @@ void SearchFindsAWordAndOpensTheResult(Session& s)
     ViewerHand::Type("excel");
     ASSERT_TRUE(WaitUntil([&] { return ::IsWindowEnabled(button) != FALSE; })) << "Search stays disabled";
     ViewerHand::Click(CentreOf(WindowRect(button)));
-    ASSERT_TRUE(WaitUntil([&] { return ::SendMessageA(list, LB_GETCOUNT, 0, 0) > 0; })) << "no result";
+    ASSERT_TRUE(WaitUntil([&] { return AskWindow(list, LB_GETCOUNT) > 0; })) << "no result";
     const std::string result = ListText(list, 0);
     ViewerHand::Click(ListItemPoint(list, 0));
     EXPECT_TRUE(s.viewer->WaitForText(s.frame, result + " - Lumidoc")) << result << " / " << WindowText(s.frame);
@@ -534,6 +592,7 @@ void KeyboardMenusMoveWrapAndClose(Session& s)
     // Escape closes the menu and leaves the keys with the menu bar; a second one gives them back
     // to the page.
     const HWND menuBar = MenuBarOf(s);
+    ASSERT_NE(menuBar, nullptr) << "no menu bar";
     ViewerHand::Key(VK_ESCAPE);
     EXPECT_TRUE(s.WaitForPopups(0)) << "Escape left the menu open";
     EXPECT_TRUE(WaitUntil([&] { return FocusOf(s.frame) == menuBar; }))
@@ -559,7 +618,11 @@ void KeyboardMenusMoveWrapAndClose(Session& s)
         ViewerHand::Key(VK_ESCAPE);
         EXPECT_TRUE(s.WaitForPopups(0));
         ViewerHand::Key(VK_ESCAPE);
-        EXPECT_TRUE(WaitUntil([&] { return FocusOf(s.frame) != menuBar; })) << "the menu bar kept the keys";
+        EXPECT_TRUE(WaitUntil([&] {
+            const HWND focus = FocusOf(s.frame);
+            return focus != nullptr && focus != menuBar && (focus == s.frame || ::IsChild(s.frame, focus));
+        })) << "the menu bar kept the keys, or gave them to "
+            << Describe(FocusOf(s.frame));
     }
 
     // Alt+H, Down, Return: About; the item's mnemonic does the same.
@@ -593,27 +656,100 @@ std::unique_ptr<Canvas> PagePicture(const Session& s)
     return StillPicture(rect);
 }
 
+// The view's vertical scroll bar between its arrows, on the screen: where its box slides.
+RECT ScrollTrack(HWND view)
+{
+    RECT client {};
+    ::GetClientRect(view, &client);
+    ::MapWindowPoints(view, nullptr, reinterpret_cast<POINT*>(&client), 2);
+    const int arrow = ::GetSystemMetrics(SM_CYVSCROLL);
+    return {client.right, client.top + arrow, client.right + ::GetSystemMetrics(SM_CXVSCROLL), client.bottom - arrow};
+}
+
+// How far the page moved up from the earlier picture to the later one, in pixel rows: the shift
+// at which nearly all of the later picture's rows with ink are the earlier picture's rows that
+// far down (the best such shift), or 0. A hovered link repainted, a caret, or the rows that came
+// into view do not count against it.
+int UpwardShift(const Canvas& earlier, const Canvas& later)
+{
+    const int height = std::min(earlier.Height(), later.Height());
+    const int width = std::min(earlier.Width(), later.Width());
+    auto rowKey = [&](const Canvas& picture, int y) {
+        unsigned long long key = 1469598103934665603ull;
+        for (int x = 0; x < width; ++x)
+            key = (key ^ picture.Pixel(x, y)) * 1099511628211ull;
+        return key;
+    };
+    auto rowHasInk = [&](const Canvas& picture, int y) {
+        for (int x = 1; x < width; ++x) {
+            if (picture.Pixel(x, y) != picture.Pixel(0, y))
+                return true;
+        }
+        return false;
+    };
+    std::vector<unsigned long long> earlierRows(height), laterRows(height);
+    std::vector<bool> laterInk(height);
+    for (int y = 0; y < height; ++y) {
+        earlierRows[y] = rowKey(earlier, y);
+        laterRows[y] = rowKey(later, y);
+        laterInk[y] = rowHasInk(later, y);
+    }
+    // Enough rows of text to tell one shift from another.
+    constexpr int kLeastInkRows = 20;
+    int best = 0, bestMatched = 0;
+    for (int shift = 1; shift < height; ++shift) {
+        int considered = 0, matched = 0;
+        for (int y = 0; y + shift < height; ++y) {
+            if (!laterInk[y])
+                continue;
+            ++considered;
+            matched += laterRows[y] == earlierRows[y + shift] ? 1 : 0;
+        }
+        if (considered >= kLeastInkRows && matched * 10 >= considered * 9 && matched > bestMatched) {
+            best = shift;
+            bestMatched = matched;
+        }
+    }
+    return best;
+}
+
 void RefreshByKeyboardKeepsThePage(Session& s)
 {
     // A page opened from the contents, scrolled down by the wheel.
+    const HWND view = s.Find(kViewPaneId);
+    ASSERT_NE(view, nullptr);
     std::string title;
     POINT row {};
     ASSERT_TRUE(ContentsRow(s.Find(kContentsTreeId), title, row));
     ViewerHand::Click(row);
     ASSERT_TRUE(s.viewer->WaitForText(s.frame, title + " - Lumidoc")) << WindowText(s.frame);
+    // The pointer goes onto the page before the first picture: a link it lights is in both.
+    const POINT onPage = CentreOf(WindowRect(view));
+    ViewerHand::MoveTo(onPage);
     const std::unique_ptr<Canvas> top = PagePicture(s);
-    ViewerHand::Wheel(CentreOf(WindowRect(s.Find(kViewPaneId))), -2);
-    std::unique_ptr<Canvas> before;
+    const std::unique_ptr<Canvas> trackAtTop = StillPicture(ScrollTrack(view));
+    ViewerHand::Wheel(onPage, -2);
+    // Two notches scroll the page by lines of text, far more than one line.
+    constexpr int kOneLine = 20;
+    int shift = 0;
     EXPECT_TRUE(WaitUntil([&] {
-        before = PagePicture(s);
-        return DifferentPixels(*before, *top) > 0;
-    })) << "the wheel did not scroll the page";
+        shift = UpwardShift(*top, *PagePicture(s));
+        return shift >= kOneLine;
+    })) << "the wheel did not scroll the page by a line; the picture moved up by "
+        << shift << " rows";
+    EXPECT_GT(DifferentPixels(*StillPicture(ScrollTrack(view)), *trackAtTop), 0) << "the scroll box did not move";
 
     // F5 reads the page again where it is: the same page, scrolled as it was, no step in the
-    // history, no window. The Index tab clicked after it shows that the viewer took F5.
+    // history, no window. The Index tab clicked after it shows that the viewer took F5; the
+    // pointer rests there already for the picture before, so that nothing on the page is lit.
+    const POINT indexTab = TabPoint(s, kIndexTab);
+    ViewerHand::MoveTo(indexTab);
+    const std::unique_ptr<Canvas> before = PagePicture(s);
+    const std::unique_ptr<Canvas> trackBefore = StillPicture(ScrollTrack(view));
     ViewerHand::Key(VK_F5);
     const HWND list = s.Find(kIndexListId);
-    ViewerHand::Click(TabPoint(s, kIndexTab));
+    ASSERT_NE(list, nullptr);
+    ViewerHand::Click(indexTab);
     ASSERT_TRUE(WaitUntil([&] { return ::IsWindowVisible(list) != FALSE; })) << "the Index tab did not open";
     const std::unique_ptr<Canvas> after = PagePicture(s);
     const int changed = DifferentPixels(*after, *before);
@@ -621,6 +757,7 @@ void RefreshByKeyboardKeepsThePage(Session& s)
     if (changed != 0) {
         EXPECT_TRUE(after->WritePng(ScreenshotPath("hand_refresh_changed_page.png")));
     }
+    EXPECT_EQ(DifferentPixels(*StillPicture(ScrollTrack(view)), *trackBefore), 0) << "F5 moved the scroll box";
     EXPECT_EQ(WindowText(s.frame), title + " - Lumidoc");
     EXPECT_EQ(ShownWindows(*s.viewer), 1u) << "a window besides the frame";
     ViewerHand::Click(ToolbarPoint(s, kBackButton));
@@ -758,15 +895,19 @@ LONG LookRowY(HWND view)
     return ItemsRect(view).bottom - 8;
 }
 
-// The menu bar and the Standard toolbar as drawn, once they hold still, with the pointer on the
-// page so that no title or button is lit.
+// The menu bar and the Standard toolbar as drawn, once they hold still; the pointer rests on
+// the page, so that no title or button is lit.
 std::unique_ptr<Canvas> BarsPicture(const Session& s)
 {
-    ViewerHand::MoveTo(CentreOf(WindowRect(s.Find(kViewPaneId))));
     RECT bars = WindowRect(MenuBarOf(s));
     const RECT toolbar = WindowRect(StandardToolbarOf(s));
     ::UnionRect(&bars, &bars, &toolbar);
     return StillPicture(bars);
+}
+
+void RestOnPage(const Session& s)
+{
+    ViewerHand::MoveTo(CentreOf(WindowRect(s.Find(kViewPaneId))));
 }
 
 void EachLookByMouseIsDrawnAndStored(Session& s)
@@ -776,6 +917,9 @@ void EachLookByMouseIsDrawnAndStored(Session& s)
     constexpr int kOrder[] = {0, 1, 3, 2};
     // A new look repaints the bars' backgrounds, far more than a lit title or button would.
     constexpr int kLeastChange = 2000;
+    ASSERT_NE(MenuBarOf(s), nullptr);
+    ASSERT_NE(StandardToolbarOf(s), nullptr);
+    RestOnPage(s);
     std::unique_ptr<Canvas> before = BarsPicture(s);
     for (int look : kOrder) {
         SCOPED_TRACE("look " + std::to_string(look));
@@ -785,6 +929,7 @@ void EachLookByMouseIsDrawnAndStored(Session& s)
         ASSERT_NE(looks, nullptr) << "Application Look did not open";
         ChooseInSubMenu(looks, look, kLookCount);
         EXPECT_TRUE(s.WaitForPopups(0)) << "the menus stayed open";
+        RestOnPage(s);
         std::unique_ptr<Canvas> now;
         int changed = 0;
         EXPECT_TRUE(WaitUntil([&] {
@@ -885,14 +1030,16 @@ HWND OpenLoadDocumentationByMouse(Session& s)
 void LoadDocumentationCancelledChangesNothing(Session& s)
 {
     const HWND tree = s.Find(kContentsTreeId);
-    const LRESULT entries = ::SendMessageA(tree, TVM_GETCOUNT, 0, 0);
+    ASSERT_NE(tree, nullptr) << "no contents tree";
+    const LRESULT entries = AskWindow(tree, TVM_GETCOUNT);
+    ASSERT_GT(entries, 0) << "the contents are empty";
     const HWND dialog = OpenLoadDocumentationByMouse(s);
     ASSERT_NE(dialog, nullptr) << "Load Documentation did not open";
     SaveScreenshot(*s.viewer, "hand_load_documentation.png");
     ViewerHand::Click(CentreOf(WindowRect(::GetDlgItem(dialog, IDCANCEL))));
     EXPECT_TRUE(s.viewer->WaitForGone(dialog));
     EXPECT_EQ(WindowText(s.frame), kStartCaption);
-    EXPECT_EQ(::SendMessageA(tree, TVM_GETCOUNT, 0, 0), entries);
+    EXPECT_EQ(AskWindow(tree, TVM_GETCOUNT), entries);
 }
 
 // Whether any of the texts is one of the others.
@@ -916,7 +1063,7 @@ void ChooseModuleByMouse(Session& s, HWND dialog, int item, const char* what, co
     ASSERT_FALSE(::IsRectEmpty(&label));
     ViewerHand::Click(CentreOf(label));
     EXPECT_TRUE(WaitUntil([&] {
-        return ::SendMessageA(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED) == item;
+        return AskWindow(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED) == item;
     })) << "the click did not select "
         << what;
     if (screenshot)
@@ -940,7 +1087,7 @@ void LoadDocumentationPicksAFixtureModule(Session& s)
     ASSERT_NE(dialog, nullptr) << "Load Documentation did not open";
     const HWND list = ::GetDlgItem(dialog, kDocListId);
     ASSERT_NE(list, nullptr);
-    const int count = static_cast<int>(::SendMessageA(list, LVM_GETITEMCOUNT, 0, 0));
+    const int count = static_cast<int>(AskWindow(list, LVM_GETITEMCOUNT));
     int item = 0;
     while (item < count && ListViewText(list, item, kDocFileColumn) != kFixtureFile)
         ++item;
@@ -1003,7 +1150,7 @@ void LoadDocumentationOfAModuleWithoutContents(Session& s)
     const HWND list = ::GetDlgItem(dialog, kDocListId);
     ASSERT_NE(list, nullptr);
     // A module without a title is not offered; the one without contents is.
-    const int count = static_cast<int>(::SendMessageA(list, LVM_GETITEMCOUNT, 0, 0));
+    const int count = static_cast<int>(AskWindow(list, LVM_GETITEMCOUNT));
     int item = -1;
     for (int i = 0; i < count; ++i) {
         const std::string file = ListViewText(list, i, kDocFileColumn);
@@ -1117,14 +1264,26 @@ void ContentBarFloatsDocksAndComesBackWhereItWasLeft(Session& s)
     ASSERT_TRUE(WaitUntil([&] { return FloatingFrameOf(s) != nullptr; })) << "the bar came back docked";
     floating = FloatingFrameOf(s);
     EXPECT_TRUE(SameRect(WindowRect(floating), left));
-    EXPECT_TRUE(WaitUntil([&] {
-        for (HWND below = ::GetWindow(floating, GW_HWNDNEXT); below; below = ::GetWindow(below, GW_HWNDNEXT)) {
-            if (below == s.frame)
-                return true;
-        }
-        return false;
-    })) << "the floating bar is behind the frame";
+    const RECT restored = WindowRect(floating);
+    const RECT screen {0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
+    RECT shown {};
+    EXPECT_TRUE(::IntersectRect(&shown, &restored, &screen) && SameRect(shown, restored))
+        << "the floating bar lies off the screen";
     SaveScreenshot(*s.viewer, "hand_bar_restored.png");
+    // After a click on the frame's caption the floating bar still takes clicks: a row of its
+    // tree opens its page.
+    const RECT frameWindow = WindowRect(s.frame);
+    const int intoCaption = ::GetSystemMetrics(SM_CYFRAME) + ::GetSystemMetrics(SM_CYCAPTION) / 2;
+    ViewerHand::Click({(frameWindow.left + frameWindow.right) / 2, frameWindow.top + intoCaption});
+    EXPECT_TRUE(WaitUntil([&] { return ::GetForegroundWindow() == s.frame; }))
+        << "the click on the frame's caption left in front " << Describe(::GetForegroundWindow());
+    std::string other;
+    ASSERT_TRUE(ContentsRowAt(s.Find(kContentsTreeId), 2, other, row));
+    ASSERT_NE(other + " - Lumidoc", WindowText(s.frame));
+    ViewerHand::Click(row);
+    EXPECT_TRUE(s.viewer->WaitForText(s.frame, other + " - Lumidoc"))
+        << "a click on the floating bar's row \"" << other << "\" after the frame's caption; the caption reads "
+        << WindowText(s.frame);
 }
 
 void ToolbarSearchBoxSearches(Session& s)
@@ -1137,7 +1296,7 @@ void ToolbarSearchBoxSearches(Session& s)
     ViewerHand::Type("excel");
     ViewerHand::Key(VK_RETURN);
     EXPECT_TRUE(WaitUntil([&] { return ::IsWindowVisible(list) != FALSE; })) << "the Search tab did not open";
-    EXPECT_TRUE(WaitUntil([&] { return ::SendMessageA(list, LB_GETCOUNT, 0, 0) > 0; })) << "no result";
+    EXPECT_TRUE(WaitUntil([&] { return AskWindow(list, LB_GETCOUNT) > 0; })) << "no result";
     EXPECT_EQ(WindowText(s.Find(kSearchEditId)), "excel");
 }
 
@@ -1221,6 +1380,7 @@ void HistoryListsBesideBackAndForward(Session& s)
 {
     const HWND page = s.Find(kViewPaneId);
     ASSERT_NE(page, nullptr);
+    ASSERT_NE(StandardToolbarOf(s), nullptr);
     // The pointer rests on the page while the buttons are read, so that none is lit.
     const POINT rest = CentreOf(WindowRect(page));
     ViewerHand::MoveTo(rest);
@@ -1593,7 +1753,7 @@ std::string StatusText(HWND status)
 // moves the selection where it says and the page of the entry it selects is shown.
 void ArrowKeysWalkTheList(Session& s, HWND list, int clicked)
 {
-    const int count = static_cast<int>(::SendMessageA(list, LB_GETCOUNT, 0, 0));
+    const int count = static_cast<int>(AskWindow(list, LB_GETCOUNT));
     ASSERT_GE(count, clicked + 2) << "too few entries to walk";
     ViewerHand::Click(ListItemPoint(list, clicked));
     ASSERT_TRUE(s.viewer->WaitForText(s.frame, ListText(list, clicked) + " - Lumidoc"))
@@ -1609,7 +1769,7 @@ void ArrowKeysWalkTheList(Session& s, HWND list, int clicked)
         ViewerHand::Key(row.key);
         int selected = -1;
         EXPECT_TRUE(WaitUntil([&] {
-            selected = static_cast<int>(::SendMessageA(list, LB_GETCURSEL, 0, 0));
+            selected = static_cast<int>(AskWindow(list, LB_GETCURSEL));
             return selected == row.selected;
         })) << row.name
             << ": waited for entry " << row.selected << " to be selected, entry " << selected << " is";
@@ -1637,8 +1797,8 @@ void ArrowKeysInTheIndexAndSearchLists(Session& s)
     // "in" is in the keywords of six topics with six different titles.
     ViewerHand::Type("in");
     ViewerHand::Key(VK_RETURN);
-    ASSERT_TRUE(WaitUntil([&] { return ::SendMessageA(search, LB_GETCOUNT, 0, 0) >= 4; }))
-        << "the search found " << ::SendMessageA(search, LB_GETCOUNT, 0, 0) << " entries";
+    ASSERT_TRUE(WaitUntil([&] { return AskWindow(search, LB_GETCOUNT) >= 4; }))
+        << "the search found " << AskWindow(search, LB_GETCOUNT) << " entries";
     SCOPED_TRACE("the Search");
     ArrowKeysWalkTheList(s, search, 2);
 }
@@ -1686,7 +1846,7 @@ void ToolbarSearchShowsTheHiddenContentBar(Session& s)
     EXPECT_TRUE(WaitUntil([&] { return ::IsWindowVisible(bar) != FALSE; }))
         << "the search ran, and the content bar stayed hidden";
     EXPECT_TRUE(WaitUntil([&] { return ::IsWindowVisible(list) != FALSE; })) << "the Search tab is not shown";
-    EXPECT_TRUE(WaitUntil([&] { return ::SendMessageA(list, LB_GETCOUNT, 0, 0) > 0; })) << "no result";
+    EXPECT_TRUE(WaitUntil([&] { return AskWindow(list, LB_GETCOUNT) > 0; })) << "no result";
     EXPECT_TRUE(WaitUntil([&] { return SameRect(WindowRect(bar), docked); })) << "shown elsewhere";
 }
 
@@ -1758,12 +1918,13 @@ std::string DescribeFailure(const Session& s, size_t number)
     const std::string name = "hand_failed_" + std::to_string(number) + ".png";
     screen.WritePng(ScreenshotPath(name.c_str()));
     std::string seen = "screenshot " + name + "; in front " + Describe(::GetForegroundWindow());
-    if (s.frame != nullptr) {
-        seen += "; the viewer's caption " + Describe(s.frame) + ", its windows:";
-        for (HWND window : s.viewer->Windows())
-            seen += " " + Describe(window);
+    if (!UnansweredQuestion().empty())
+        seen += "; the viewer stopped answering (" + UnansweredQuestion() + ")";
+    if (s.frame != nullptr)
+        seen += "; the viewer's caption " + Describe(s.frame);
+    seen += "; " + DescribeViewer(*s.viewer);
+    if (s.frame != nullptr)
         seen += "; menus open: " + std::to_string(MenuPopups(*s.viewer, s.frame).size());
-    }
     return seen;
 }
 
@@ -1774,11 +1935,14 @@ TEST_F(ViewerHandTest, EveryScenarioWorksByMouseAndKeyboard)
         const Scenario& scenario = kScenarios[number];
         SCOPED_TRACE(scenario.name);
         ForgetViewerState();
+        ForgetUnanswered();
         const int partsBefore = result->total_part_count();
         Session session;
         ASSERT_TRUE(session.viewer->Started());
         if (session.Start())
             scenario.run(session);
+        if (!UnansweredQuestion().empty())
+            ADD_FAILURE() << "the viewer stopped answering: " << UnansweredQuestion();
         if (result->total_part_count() > partsBefore) {
             ADD_FAILURE() << "the scenario \"" << scenario.name << "\" failed; " << DescribeFailure(session, number);
             continue;

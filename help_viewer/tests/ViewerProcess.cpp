@@ -4,12 +4,17 @@
 #include "RemoteMemory.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 namespace {
 
 constexpr char kViewerProgram[] = "Lumidoc.exe";
 constexpr UINT kReplyLimitMs = 5000;
+// Long enough for a busy viewer under a loaded emulator, far shorter than the test's time.
+constexpr UINT kAnswerLimitMs = 30000;
+
+std::string g_unanswered;  // the first question that went unanswered
 
 struct WindowCollection {
     DWORD processId;
@@ -153,6 +158,35 @@ DWORD ViewerProcess::Close(HWND frame) const
 {
     ::PostMessageA(frame, WM_CLOSE, 0, 0);
     return WaitForExit();
+}
+
+LRESULT AskWindow(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (!g_unanswered.empty())
+        return 0;
+    DWORD_PTR answer = 0;
+    if (::SendMessageTimeoutW(window, message, wParam, lParam, SMTO_NORMAL, kAnswerLimitMs, &answer))
+        return static_cast<LRESULT>(answer);
+    // A window destroyed meanwhile answers nothing; one that exists did not answer in time.
+    if (::IsWindow(window)) {
+        char name[64] = {};
+        ::GetClassNameA(window, name, sizeof name);
+        char text[160] = {};
+        std::snprintf(text, sizeof text, "message 0x%04X to a window of class %s, unanswered after %u ms", message,
+                      name, kAnswerLimitMs);
+        g_unanswered = text;
+    }
+    return 0;
+}
+
+std::string UnansweredQuestion()
+{
+    return g_unanswered;
+}
+
+void ForgetUnanswered()
+{
+    g_unanswered.clear();
 }
 
 std::string WindowText(HWND window)
@@ -318,7 +352,7 @@ std::string RemoteItemText(HWND window, UINT message, WPARAM wParam, Item reques
     request.pszText = memory.Address() + sizeof(Item);
     request.cchTextMax = kTextSize;
     char text[kTextSize] = {};
-    if (!memory.Write(&request, sizeof request) || !::SendMessageA(window, message, wParam, memory.AsParam()) ||
+    if (!memory.Write(&request, sizeof request) || !AskWindow(window, message, wParam, memory.AsParam()) ||
         !memory.Read(text, kTextSize - 1, sizeof(Item)))
         return std::string();
     return text;
@@ -329,7 +363,7 @@ RECT RemoteScreenRect(HWND window, UINT message, WPARAM wParam, RECT request)
 {
     RemoteMemory memory(window, sizeof(RECT));
     RECT rect = request;
-    if (!memory.Write(&rect, sizeof rect) || !::SendMessageA(window, message, wParam, memory.AsParam()) ||
+    if (!memory.Write(&rect, sizeof rect) || !AskWindow(window, message, wParam, memory.AsParam()) ||
         !memory.Read(&rect, sizeof rect))
         return RECT {};
     ::MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&rect), 2);
@@ -372,8 +406,8 @@ RECT ListViewLabelRect(HWND list, int item)
 std::string ListText(HWND list, int item)
 {
     wchar_t text[512] = {};
-    if (::SendMessageW(list, LB_GETTEXTLEN, item, 0) < static_cast<LRESULT>(sizeof text / sizeof text[0]))
-        ::SendMessageW(list, LB_GETTEXT, item, reinterpret_cast<LPARAM>(text));
+    if (AskWindow(list, LB_GETTEXTLEN, item) < static_cast<LRESULT>(sizeof text / sizeof text[0]))
+        AskWindow(list, LB_GETTEXT, item, reinterpret_cast<LPARAM>(text));
     char narrow[1024] = {};
     ::WideCharToMultiByte(CP_ACP, 0, text, -1, narrow, sizeof narrow - 1, nullptr, nullptr);
     return narrow;
@@ -382,7 +416,7 @@ std::string ListText(HWND list, int item)
 std::vector<std::string> ListBoxTexts(HWND list)
 {
     constexpr int kMostEntries = 1000;
-    const int count = std::min(static_cast<int>(::SendMessageW(list, LB_GETCOUNT, 0, 0)), kMostEntries);
+    const int count = std::min(static_cast<int>(AskWindow(list, LB_GETCOUNT)), kMostEntries);
     std::vector<std::string> texts;
     for (int item = 0; item < count; ++item)
         texts.push_back(ListText(list, item));

@@ -87,6 +87,17 @@ private:
     PROCESS_INFORMATION m_process {};
 };
 
+// Every question to another program's window is answered within a bound: a viewer that hangs
+// fails the test that asks, with its report, instead of holding the test until it is killed.
+// The answer to the message, sent as a Unicode one (texts that the system carries across come
+// in UTF-16), or 0 when none came in time from a window that still exists. Such a question is
+// remembered, and no question is sent after it (each answers 0 at once) until
+// ForgetUnanswered.
+LRESULT AskWindow(HWND window, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+// The first question left unanswered since ForgetUnanswered, described; empty when none was.
+std::string UnansweredQuestion();
+void ForgetUnanswered();
+
 // A window's text, read with WM_GETTEXT (which crosses processes).
 std::string WindowText(HWND window);
 // A child anywhere below the window with that control id, or null.

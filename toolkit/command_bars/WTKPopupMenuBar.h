@@ -143,6 +143,8 @@ protected:
     // Forwards a mouse message to the bar under the cursor among the parents; TRUE when sent.
     BOOL ForwardToParentBar(UINT message, UINT nFlags, CPoint point);
     BOOL IsCursorOnButton(const CWTKToolbarButton* pButton) const;
+    // TRUE for the move that only reports the popup appearing under the resting cursor.
+    BOOL IsOpeningMove(CPoint point);
 
     int OnCreate(LPCREATESTRUCTA lpcs);
     void OnDestroy();
@@ -161,8 +163,12 @@ protected:
     CWTKToolbarMenuButton* m_pDelayedPopupMenuButton = nullptr;
     CWTKToolbarMenuButton* m_pDelayedClosePopupMenuButton = nullptr;
     BOOL m_bFirstClick = TRUE;  // the opening release is pending
+    // The first move is swallowed only when it comes where the cursor was when the popup
+    // opened: the popup appeared under a resting cursor. A first move elsewhere is the
+    // person's, often several moves merged into one.
     BOOL m_bFirstMove = TRUE;
-    int m_iOffset = 0;  // first visible row
+    CPoint m_ptOpenCursor;  // screen
+    int m_iOffset = 0;      // first visible row
     int m_xSeparatorOffsetLeft = 0;
     int m_xSeparatorOffsetRight = 0;
     BOOL m_bAreAllCommandsShown = TRUE;

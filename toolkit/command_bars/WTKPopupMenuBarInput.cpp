@@ -39,6 +39,9 @@ int CWTKPopupMenuBar::OnCreate(LPCREATESTRUCTA lpcs)
     if (CWTKToolBar::OnCreate(lpcs) == -1)
         return -1;
     GetMenuShowDelay();
+    // Without a cursor position no move can be told to be the opening one.
+    if (!::GetCursorPos(&m_ptOpenCursor))
+        m_bFirstMove = FALSE;
     // Separators leave the image column free.
     const CSize sizeImage = GetMenuImageSize();
     m_xSeparatorOffsetLeft = sizeImage.cx + 4;
@@ -407,13 +410,19 @@ BOOL CWTKPopupMenuBar::ForwardToParentBar(UINT message, UINT nFlags, CPoint poin
     return TRUE;
 }
 
+BOOL CWTKPopupMenuBar::IsOpeningMove(CPoint point)
+{
+    if (!m_bFirstMove)
+        return FALSE;
+    m_bFirstMove = FALSE;
+    ClientToScreen(&point);
+    return point == m_ptOpenCursor;
+}
+
 void CWTKPopupMenuBar::OnMouseMove(UINT nFlags, CPoint point)
 {
-    if (m_bFirstMove) {
-        // The popup opened under the cursor.
-        m_bFirstMove = FALSE;
+    if (IsOpeningMove(point))
         return;
-    }
     CRect rectClient;
     GetClientRect(rectClient);
     if (rectClient.PtInRect(point) || IsCustomizeMode()) {

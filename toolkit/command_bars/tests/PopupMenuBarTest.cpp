@@ -681,6 +681,46 @@ TEST_F(PopupMenuBarTest, SubMenuOpensAfterTheDelayAndClosesOnlyWhenTheMouseStays
     }
 }
 
+// A popup that appears under the resting cursor is told of the cursor once, at that point:
+// that move lights nothing. A first move anywhere else is the person's (the system merges
+// the moves of a busy program into one) and lights its item at once.
+TEST_F(PopupMenuBarTest, AFirstMoveCountsUnlessTheCursorRestsWhereThePopupOpened)
+{
+    constexpr int x = 100, y = 100;
+    const CPoint ptOpen(x + 30, y + 8);  // on the first item of the popup opened at (x, y)
+    for (const bool bMoved : {true, false}) {
+        ::SetCursorPos(ptOpen.x, ptOpen.y);
+        auto* pPopup = CWTKPopupMenu::Open(std::make_unique<CWTKPopupMenu>(), m_pFrame, x, y, TestMenu(), FALSE, TRUE);
+        ASSERT_NE(pPopup, nullptr);
+        CWTKPopupMenuBar* pBar = BarOf(pPopup);
+        const HWND hBar = pBar->GetSafeHwnd();
+        CPoint ptOpenClient = ptOpen;
+        pBar->ScreenToClient(&ptOpenClient);
+        ASSERT_EQ(pBar->HitTest(ptOpenClient), 0) << "the popup opened under the cursor";
+        auto* pMore = dynamic_cast<CWTKToolbarMenuButton*>(pBar->GetButton(5));
+        ASSERT_NE(pMore, nullptr);
+
+        // The one move, handled before anything the system reports about the new window.
+        const CPoint pt = bMoved ? ItemCenter(pBar, 5) : ptOpenClient;
+        CPoint ptScreen = pt;
+        pBar->ClientToScreen(&ptScreen);
+        ::SetCursorPos(ptScreen.x, ptScreen.y);
+        pBar->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(pt.x, pt.y));
+        if (bMoved) {
+            EXPECT_EQ(pBar->GetHighlighted(), 5) << "a single move onto the sub-menu item lights it";
+            EXPECT_EQ(TimerElapse(hBar, CWTKPopupMenuBar::kOpenSubMenuTimer), 400);
+            pBar->SendMessage(WM_TIMER, CWTKPopupMenuBar::kOpenSubMenuTimer);
+            EXPECT_NE(pMore->GetPopupMenu(), nullptr) << "its sub-menu opens after the delay";
+        } else {
+            EXPECT_EQ(pBar->GetHighlighted(), -1) << "the move at the opening point is swallowed";
+            pBar->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(pt.x, pt.y));
+            EXPECT_EQ(pBar->GetHighlighted(), 0) << "only once";
+        }
+        CloseAllPopups();
+        ParkCursor();
+    }
+}
+
 // ---- Commands by mouse ----
 
 TEST_F(PopupMenuBarTest, AClickChoosesTheCommandOnceAfterTheMenuHasGone)
