@@ -164,8 +164,8 @@ protected:
     CWTKToolbarMenuButton* m_pDelayedClosePopupMenuButton = nullptr;
     BOOL m_bFirstClick = TRUE;  // the opening release is pending
     // The first move is swallowed only when it comes where the cursor was when the popup
-    // opened: the popup appeared under a resting cursor. A first move elsewhere is the
-    // person's, often several moves merged into one.
+    // opened, and the cursor had not moved since the popup was asked for: the popup appeared
+    // under a resting cursor. Any other first move is the person's, often several merged.
     BOOL m_bFirstMove = TRUE;
     CPoint m_ptOpenCursor;  // screen
     int m_iOffset = 0;      // first visible row

@@ -39,8 +39,13 @@ int CWTKPopupMenuBar::OnCreate(LPCREATESTRUCTA lpcs)
     if (CWTKToolBar::OnCreate(lpcs) == -1)
         return -1;
     GetMenuShowDelay();
-    // Without a cursor position no move can be told to be the opening one.
-    if (!::GetCursorPos(&m_ptOpenCursor))
+    // The popup appears under a resting cursor only when the pointer is still where it was for
+    // the click or key that asked for it. A pointer that moved in between (the program was busy)
+    // is the person's, and so is the move the new window then reports. Without a cursor
+    // position no move can be told to be the opening one.
+    const DWORD dwAskedAt = ::GetMessagePos();
+    if (!::GetCursorPos(&m_ptOpenCursor) ||
+        m_ptOpenCursor != CPoint(static_cast<short>(LOWORD(dwAskedAt)), static_cast<short>(HIWORD(dwAskedAt))))
         m_bFirstMove = FALSE;
     // Separators leave the image column free.
     const CSize sizeImage = GetMenuImageSize();

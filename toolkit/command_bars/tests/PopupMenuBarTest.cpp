@@ -681,40 +681,68 @@ TEST_F(PopupMenuBarTest, SubMenuOpensAfterTheDelayAndClosesOnlyWhenTheMouseStays
     }
 }
 
+// Makes the thread's last message one taken at the cursor, as the click or key that asks for a
+// popup is.
+void TakeAMessageAtTheCursor(CWnd* pWnd)
+{
+    pWnd->PostMessage(WM_NULL);
+    MSG msg;
+    while (::PeekMessageA(&msg, pWnd->GetSafeHwnd(), WM_NULL, WM_NULL, PM_REMOVE)) {
+    }
+}
+
 // A popup that appears under the resting cursor is told of the cursor once, at that point:
-// that move lights nothing. A first move anywhere else is the person's (the system merges
-// the moves of a busy program into one) and lights its item at once.
+// that move lights nothing. A first move anywhere else, or after the pointer moved while the
+// popup was asked for, is the person's (the system merges the moves of a busy program into
+// one) and lights its item at once.
+
 TEST_F(PopupMenuBarTest, AFirstMoveCountsUnlessTheCursorRestsWhereThePopupOpened)
 {
     constexpr int x = 100, y = 100;
-    const CPoint ptOpen(x + 30, y + 8);  // on the first item of the popup opened at (x, y)
-    for (const bool bMoved : {true, false}) {
+    const CPoint ptOpen(x + 30, y + 8);   // on the first item of the popup opened at (x, y)
+    const CPoint ptAway(x + 30, y - 40);  // above the popup
+    const struct {
+        const char* pszName;
+        bool bAskedAway;      // the popup was asked for with the pointer elsewhere
+        bool bMovedOntoMore;  // the one move goes onto the sub-menu item
+        bool bSwallowed;
+    } cases[] = {
+        {"a move onto an item after the popup opened", false, true, false},
+        {"the move at the point where the popup opened under a resting cursor", false, false, true},
+        {"a pointer that moved while the popup was asked for", true, false, false},
+    };
+    for (const auto& c : cases) {
+        const CPoint ptAsked = c.bAskedAway ? ptAway : ptOpen;
+        ::SetCursorPos(ptAsked.x, ptAsked.y);
+        TakeAMessageAtTheCursor(m_pFrame);
         ::SetCursorPos(ptOpen.x, ptOpen.y);
         auto* pPopup = CWTKPopupMenu::Open(std::make_unique<CWTKPopupMenu>(), m_pFrame, x, y, TestMenu(), FALSE, TRUE);
-        ASSERT_NE(pPopup, nullptr);
+        ASSERT_NE(pPopup, nullptr) << c.pszName;
         CWTKPopupMenuBar* pBar = BarOf(pPopup);
         const HWND hBar = pBar->GetSafeHwnd();
         CPoint ptOpenClient = ptOpen;
         pBar->ScreenToClient(&ptOpenClient);
-        ASSERT_EQ(pBar->HitTest(ptOpenClient), 0) << "the popup opened under the cursor";
+        ASSERT_EQ(pBar->HitTest(ptOpenClient), 0) << c.pszName << ": the popup opened under the cursor";
         auto* pMore = dynamic_cast<CWTKToolbarMenuButton*>(pBar->GetButton(5));
         ASSERT_NE(pMore, nullptr);
 
         // The one move, handled before anything the system reports about the new window.
-        const CPoint pt = bMoved ? ItemCenter(pBar, 5) : ptOpenClient;
+        const CPoint pt = c.bMovedOntoMore ? ItemCenter(pBar, 5) : ptOpenClient;
         CPoint ptScreen = pt;
         pBar->ClientToScreen(&ptScreen);
         ::SetCursorPos(ptScreen.x, ptScreen.y);
         pBar->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(pt.x, pt.y));
-        if (bMoved) {
-            EXPECT_EQ(pBar->GetHighlighted(), 5) << "a single move onto the sub-menu item lights it";
-            EXPECT_EQ(TimerElapse(hBar, CWTKPopupMenuBar::kOpenSubMenuTimer), 400);
-            pBar->SendMessage(WM_TIMER, CWTKPopupMenuBar::kOpenSubMenuTimer);
-            EXPECT_NE(pMore->GetPopupMenu(), nullptr) << "its sub-menu opens after the delay";
-        } else {
-            EXPECT_EQ(pBar->GetHighlighted(), -1) << "the move at the opening point is swallowed";
+        if (c.bSwallowed) {
+            EXPECT_EQ(pBar->GetHighlighted(), -1) << c.pszName << ": swallowed";
             pBar->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(pt.x, pt.y));
-            EXPECT_EQ(pBar->GetHighlighted(), 0) << "only once";
+            EXPECT_EQ(pBar->GetHighlighted(), 0) << c.pszName << ": only once";
+        } else if (c.bMovedOntoMore) {
+            EXPECT_EQ(pBar->GetHighlighted(), 5) << c.pszName << ": a single move onto the sub-menu item lights it";
+            EXPECT_EQ(TimerElapse(hBar, CWTKPopupMenuBar::kOpenSubMenuTimer), 400) << c.pszName;
+            pBar->SendMessage(WM_TIMER, CWTKPopupMenuBar::kOpenSubMenuTimer);
+            EXPECT_NE(pMore->GetPopupMenu(), nullptr) << c.pszName << ": its sub-menu opens after the delay";
+        } else {
+            EXPECT_EQ(pBar->GetHighlighted(), 0) << c.pszName << ": the item under the resting pointer lights";
         }
         CloseAllPopups();
         ParkCursor();
