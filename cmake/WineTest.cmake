@@ -8,13 +8,13 @@ add_subdirectory(${GTEST_SOURCE_DIR} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM
 set(WINE_TEST_TIMEOUT 300 CACHE STRING "Seconds one test program may run")
 
 # One ctest entry per test program: every Wine start costs time.
-# add_wine_test(name SOURCES ... [LIBS ...] [TIMEOUT s] [CLIPBOARD])
+# add_wine_test(name SOURCES ... [LIBS ...] [TIMEOUT s] [CLIPBOARD] [ARGS ...])
 function(add_wine_test name)
-  cmake_parse_arguments(T "CLIPBOARD" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "CLIPBOARD" "TIMEOUT" "SOURCES;LIBS;ARGS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} gtest gtest_main)
   set_target_properties(${name} PROPERTIES WIN32_EXECUTABLE OFF)
-  add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+  add_test(NAME ${name} COMMAND ${name} --gtest_brief=1 ${T_ARGS})
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT ${WINE_TEST_TIMEOUT})
   endif()

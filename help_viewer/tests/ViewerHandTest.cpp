@@ -1865,40 +1865,50 @@ void LoadDocumentationOpensCentredOverTheViewer(Session& s)
     EXPECT_TRUE(s.viewer->WaitForGone(dialog));
 }
 
+// The scenarios run as two programs side by side, each alone on a desktop of its own.
+enum class Half { PanesAndPage, MenusBarsAndDialogs };
+
 struct Scenario {
     const char* name;
     void (*run)(Session&);
     const char* screenshot;  // saved at the end of the scenario
+    Half half;
 };
 
 const Scenario kScenarios[] = {
-    {"a Contents row", &ContentsRowOpensItsPage, "hand_contents_row.png"},
-    {"the Index tab", &IndexFindsATitleByItsStart, "hand_index.png"},
-    {"the Search tab", &SearchFindsAWordAndOpensTheResult, "hand_search.png"},
-    {"the toolbar's search box", &ToolbarSearchBoxSearches, "hand_search_box.png"},
-    {"Back and Forward", &BackAndForwardByMouse, "hand_back_forward.png"},
-    {"the lists beside Back and Forward", &HistoryListsBesideBackAndForward, "hand_history_lists.png"},
-    {"menus by keyboard", &KeyboardMenusMoveWrapAndClose, "hand_keyboard_menus.png"},
-    {"F5 on a scrolled page", &RefreshByKeyboardKeepsThePage, "hand_refresh.png"},
-    {"looks by mouse", &EachLookByMouseIsDrawnAndStored, nullptr},
-    {"text size by mouse", &TextSizeByMouseChangesThePage, nullptr},
-    {"View > Toolbars by mouse", &ToolbarsMenuHidesAndShowsTheCaptionBar, "hand_caption_bar_shown.png"},
-    {"File > Load Documentation by mouse", &LoadDocumentationCancelledChangesNothing, nullptr},
-    {"a fixture module by File > Load Documentation", &LoadDocumentationPicksAFixtureModule, "hand_load_fixture.png"},
+    {"a Contents row", &ContentsRowOpensItsPage, "hand_contents_row.png", Half::PanesAndPage},
+    {"the Index tab", &IndexFindsATitleByItsStart, "hand_index.png", Half::PanesAndPage},
+    {"the Search tab", &SearchFindsAWordAndOpensTheResult, "hand_search.png", Half::PanesAndPage},
+    {"the toolbar's search box", &ToolbarSearchBoxSearches, "hand_search_box.png", Half::PanesAndPage},
+    {"Back and Forward", &BackAndForwardByMouse, "hand_back_forward.png", Half::PanesAndPage},
+    {"the lists beside Back and Forward", &HistoryListsBesideBackAndForward, "hand_history_lists.png",
+     Half::PanesAndPage},
+    {"menus by keyboard", &KeyboardMenusMoveWrapAndClose, "hand_keyboard_menus.png", Half::MenusBarsAndDialogs},
+    {"F5 on a scrolled page", &RefreshByKeyboardKeepsThePage, "hand_refresh.png", Half::PanesAndPage},
+    {"looks by mouse", &EachLookByMouseIsDrawnAndStored, nullptr, Half::MenusBarsAndDialogs},
+    {"text size by mouse", &TextSizeByMouseChangesThePage, nullptr, Half::PanesAndPage},
+    {"View > Toolbars by mouse", &ToolbarsMenuHidesAndShowsTheCaptionBar, "hand_caption_bar_shown.png",
+     Half::MenusBarsAndDialogs},
+    {"File > Load Documentation by mouse", &LoadDocumentationCancelledChangesNothing, nullptr,
+     Half::MenusBarsAndDialogs},
+    {"a fixture module by File > Load Documentation", &LoadDocumentationPicksAFixtureModule, "hand_load_fixture.png",
+     Half::MenusBarsAndDialogs},
     {"a module without contents by File > Load Documentation", &LoadDocumentationOfAModuleWithoutContents,
-     "hand_load_no_contents_closed.png"},
-    {"About by mouse", &AboutByMouseClosesWithOk, "hand_about_closed.png"},
-    {"the content bar's close box", &ContentBarCloseBoxAndToggle, "hand_bar_shown_again.png"},
-    {"the content bar's edge", &ContentBarEdgeMakesItWider, "hand_bar_wider.png"},
-    {"the content bar by hand", &ContentBarFloatsDocksAndComesBackWhereItWasLeft, nullptr},
-    {"the code sample by a drag and Ctrl+C", &CodeSampleByDragAndCtrlC, nullptr},
-    {"Copy and Select All from the page's menu", &PageContextMenuCopiesAndSelectsAll, nullptr},
-    {"links and history by keyboard", &LinksAndHistoryByKeyboard, "hand_keyboard_history.png"},
-    {"arrow keys in the Index and Search lists", &ArrowKeysInTheIndexAndSearchLists, "hand_list_keys.png"},
-    {"the search box's prompt", &SearchBoxPromptGoesWithThePointer, nullptr},
+     "hand_load_no_contents_closed.png", Half::MenusBarsAndDialogs},
+    {"About by mouse", &AboutByMouseClosesWithOk, "hand_about_closed.png", Half::MenusBarsAndDialogs},
+    {"the content bar's close box", &ContentBarCloseBoxAndToggle, "hand_bar_shown_again.png",
+     Half::MenusBarsAndDialogs},
+    {"the content bar's edge", &ContentBarEdgeMakesItWider, "hand_bar_wider.png", Half::MenusBarsAndDialogs},
+    {"the content bar by hand", &ContentBarFloatsDocksAndComesBackWhereItWasLeft, nullptr, Half::MenusBarsAndDialogs},
+    {"the code sample by a drag and Ctrl+C", &CodeSampleByDragAndCtrlC, nullptr, Half::PanesAndPage},
+    {"Copy and Select All from the page's menu", &PageContextMenuCopiesAndSelectsAll, nullptr, Half::PanesAndPage},
+    {"links and history by keyboard", &LinksAndHistoryByKeyboard, "hand_keyboard_history.png", Half::PanesAndPage},
+    {"arrow keys in the Index and Search lists", &ArrowKeysInTheIndexAndSearchLists, "hand_list_keys.png",
+     Half::PanesAndPage},
+    {"the search box's prompt", &SearchBoxPromptGoesWithThePointer, nullptr, Half::MenusBarsAndDialogs},
     {"the toolbar's search with the content bar hidden", &ToolbarSearchShowsTheHiddenContentBar,
-     "hand_search_bar_hidden.png"},
-    {"where Load Documentation opens", &LoadDocumentationOpensCentredOverTheViewer, nullptr},
+     "hand_search_bar_hidden.png", Half::PanesAndPage},
+    {"where Load Documentation opens", &LoadDocumentationOpensCentredOverTheViewer, nullptr, Half::MenusBarsAndDialogs},
 };
 
 class ViewerHandTest : public ::testing::Test {
@@ -1928,11 +1938,13 @@ std::string DescribeFailure(const Session& s, size_t number)
     return seen;
 }
 
-TEST_F(ViewerHandTest, EveryScenarioWorksByMouseAndKeyboard)
+void RunScenarios(Half half)
 {
     const ::testing::TestResult* result = ::testing::UnitTest::GetInstance()->current_test_info()->result();
     for (size_t number = 0; number < sizeof kScenarios / sizeof kScenarios[0]; ++number) {
         const Scenario& scenario = kScenarios[number];
+        if (scenario.half != half)
+            continue;
         SCOPED_TRACE(scenario.name);
         ForgetViewerState();
         ForgetUnanswered();
@@ -1950,6 +1962,16 @@ TEST_F(ViewerHandTest, EveryScenarioWorksByMouseAndKeyboard)
         if (scenario.screenshot != nullptr)
             SaveScreenshot(*session.viewer, scenario.screenshot);
     }
+}
+
+TEST_F(ViewerHandTest, ThePanesAndThePageWorkByMouseAndKeyboard)
+{
+    RunScenarios(Half::PanesAndPage);
+}
+
+TEST_F(ViewerHandTest, MenusBarsAndDialogsWorkByMouseAndKeyboard)
+{
+    RunScenarios(Half::MenusBarsAndDialogs);
 }
 
 }  // namespace
