@@ -454,9 +454,10 @@ void CFrameWnd::RepositionBars(UINT nIDFirst, UINT nIDLast, UINT nIDLeftOver, UI
     if (layout.hDWP)
         ::EndDeferWindowPos(layout.hDWP);
     // A window that moved uncovers parts of its neighbours, borders included, which the system
-    // does not always draw again: everything the layout touched is drawn afresh, once.
+    // does not always draw again: everything the layout touched is drawn afresh, once, and at
+    // once, so that what reads the screen next (a popup's shadow) sees the new layout.
     if (g_nLayoutMoves != nMovesBefore)
-        ::RedrawWindow(m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+        ::RedrawWindow(m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
 }
 
 void CFrameWnd::RecalcLayout(BOOL)
