@@ -1,12 +1,14 @@
 #include "bars/DialogBar.h"
+#include "win/Dialog.h"
 #include "win/Resources.h"
 
 IMPLEMENT_DYNAMIC(CDialogBar, CControlBar)
 
-INT_PTR CALLBACK CDialogBar::DialogProc(HWND, UINT message, WPARAM, LPARAM)
+INT_PTR CALLBACK CDialogBar::DialogProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    // The bar's own window procedure does the work; the dialog manager only makes the controls.
-    return message == WM_INITDIALOG;
+    // The bar's own window procedure does the work; the dialog manager only makes the controls
+    // and takes the framework dialogs' default answers.
+    return message == WM_INITDIALOG ? TRUE : FwDlgProc(hWnd, message, wParam, lParam);
 }
 
 BOOL CDialogBar::Create(CWnd* pParentWnd, LPCSTR lpszTemplateName, UINT nStyle, UINT nID)

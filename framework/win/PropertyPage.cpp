@@ -37,7 +37,7 @@ BOOL CPropertyPage::PreparePage()
 INT_PTR CALLBACK CPropertyPage::PageDlgProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message != WM_INITDIALOG)
-        return FALSE;
+        return FwDlgProc(hWnd, message, wParam, lParam);
     // The sheet passes a copy of the page's record, which carries the object.
     auto* pPsp = (const PROPSHEETPAGEA*)lParam;
     return AttachOnInitDialog((CPropertyPage*)pPsp->lParam, hWnd, wParam, lParam);

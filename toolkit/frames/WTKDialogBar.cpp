@@ -5,6 +5,7 @@
 #include "core/Archive.h"
 #include "docview/FrameWnd.h"
 #include "gdi/DC.h"
+#include "win/Dialog.h"
 #include "win/Resources.h"
 
 #include <algorithm>
@@ -25,10 +26,11 @@ CWTKDialogBar::CWTKDialogBar() = default;
 
 CWTKDialogBar::~CWTKDialogBar() = default;
 
-INT_PTR CALLBACK CWTKDialogBar::DialogProc(HWND /*hWnd*/, UINT message, WPARAM /*wParam*/, LPARAM /*lParam*/)
+INT_PTR CALLBACK CWTKDialogBar::DialogProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    // The bar's own window procedure does the work; the dialog manager only makes the controls.
-    return message == WM_INITDIALOG;
+    // The bar's own window procedure does the work; the dialog manager only makes the controls
+    // and takes the framework dialogs' default answers.
+    return message == WM_INITDIALOG ? TRUE : FwDlgProc(hWnd, message, wParam, lParam);
 }
 
 BOOL CWTKDialogBar::Create(LPCSTR lpszWindowName, CWnd* pParentWnd, UINT nIDTemplate, UINT nID, BOOL bSizing,

@@ -97,6 +97,9 @@ TEST_F(BarMessagesTest, ADialogBarIsItsTemplateAndReportsToTheFrame)
     EXPECT_EQ(bar.CalcFixedLayout(TRUE, TRUE), CSize(32767, bar.m_sizeDefault.cy));
     f.RecalcLayout();
     EXPECT_EQ(RectInClient(&f, &bar).Height(), bar.m_sizeDefault.cy) << "a strip of the frame";
+    // A list box in it that wants keys is left to its own handling, as in a framework dialog.
+    for (const UINT message : {UINT(WM_VKEYTOITEM), UINT(WM_CHARTOITEM)})
+        EXPECT_EQ(bar.SendMessage(message, MAKEWPARAM(VK_DOWN, 0), 0), -1) << message;
     ::SendMessageA(::GetDlgItem(bar.m_hWnd, IDC_TEST_DIALOGBAR_BUTTON), BM_CLICK, 0, 0);
     ASSERT_EQ(f.m_commands.size(), 1u);
     EXPECT_EQ(f.m_commands[0], (UINT)IDC_TEST_DIALOGBAR_BUTTON);

@@ -230,6 +230,9 @@ TEST_F(PropertySheetTest, ModelessSheetOpensOnTheChosenPage)
     EXPECT_TRUE(m_sheet.SetActivePage(0));
     EXPECT_EQ(&m_general, m_sheet.GetActivePage());
     EXPECT_EQ((Calls {"2:init", "2:setactive", "2:killactive", "1:init", "1:setactive"}), m_calls);
+    // A list box in a page that wants keys is left to its own handling, as in a framework dialog.
+    for (const UINT message : {UINT(WM_VKEYTOITEM), UINT(WM_CHARTOITEM)})
+        EXPECT_EQ(m_general.SendMessage(message, MAKEWPARAM(VK_DOWN, 0), 0), -1) << message;
     EXPECT_TRUE(m_sheet.DestroyWindow());
     EXPECT_EQ(nullptr, m_pNumbers->m_hWnd);
 }

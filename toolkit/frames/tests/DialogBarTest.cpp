@@ -78,6 +78,9 @@ TEST_F(DialogBarTest, DockedAtTheTopItIsStretchedAndKeepsTheTemplateHeightUnless
             EXPECT_EQ(rectBar.Height(),
                       sizeTemplate.cy + 2 * CWTKSizingControlBar::kBorder + CWTKSizingControlBar::kEdgeThickness);
         }
+        // A list box in it that wants keys is left to its own handling, as in a framework dialog.
+        for (const UINT message : {UINT(WM_VKEYTOITEM), UINT(WM_CHARTOITEM)})
+            EXPECT_EQ(pBar->SendMessage(message, MAKEWPARAM(VK_DOWN, 0), 0), -1) << message;
         // The template's controls sit in the bar's client area.
         CWnd* pEdit = pBar->GetDlgItem(IDC_MDI_TEST_BAR_EDIT);
         ASSERT_NE(pEdit, nullptr);
