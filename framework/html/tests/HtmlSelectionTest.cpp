@@ -38,20 +38,6 @@ std::string HelpPage(int topic)
     return "res://PendrelEn.dll/" + std::to_string(topic);
 }
 
-void Pump()
-{
-    MSG msg;
-    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&msg);
-        DispatchMessageA(&msg);
-    }
-}
-
-LPARAM Point(const POINT& p)
-{
-    return MAKELPARAM(p.x, p.y);
-}
-
 // The clipboard's Unicode text; "<none>" when it holds none or cannot be opened.
 std::wstring ClipboardText()
 {

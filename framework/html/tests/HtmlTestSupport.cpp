@@ -20,3 +20,17 @@ std::string Outline(const CHtmlNode& node)
         out += "</" + node.Name() + ">";
     return out;
 }
+
+void Pump()
+{
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
+}
+
+LPARAM Point(const POINT& p)
+{
+    return MAKELPARAM(p.x, p.y);
+}

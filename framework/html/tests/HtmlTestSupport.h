@@ -11,3 +11,8 @@ std::string PageAddress(const char* name);  // "res://HtmlTestPages.dll/<name>"
 
 // "<p>text<b>bold</b></p>": elements with their children, text verbatim.
 std::string Outline(const CHtmlNode& node);
+
+// Dispatches every message waiting for this thread.
+void Pump();
+// A client point as a mouse message's lParam.
+LPARAM Point(const POINT& p);

@@ -68,20 +68,6 @@ HDC FakePrintDialog(HWND owner)
     return g_printDC;
 }
 
-void Pump()
-{
-    MSG msg;
-    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&msg);
-        DispatchMessageA(&msg);
-    }
-}
-
-LPARAM Point(const POINT& p)
-{
-    return MAKELPARAM(p.x, p.y);
-}
-
 // A key as the view gets it, with Shift held or not.
 void PressKey(CWnd& wnd, UINT message, UINT key, bool shift)
 {
