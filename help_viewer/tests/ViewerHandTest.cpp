@@ -910,17 +910,27 @@ void RestOnPage(const Session& s)
     ViewerHand::MoveTo(CentreOf(WindowRect(s.Find(kViewPaneId))));
 }
 
+// The Standard toolbar as drawn, once it holds still; the pointer rests on the page first.
+std::unique_ptr<Canvas> ToolbarPicture(const Session& s)
+{
+    return StillPicture(WindowRect(StandardToolbarOf(s)));
+}
+
 void EachLookByMouseIsDrawnAndStored(Session& s)
 {
     // Every look from View > Application Look, each other than the one before it (the viewer
-    // starts in Office 2003), the last one not the one it starts in.
-    constexpr int kOrder[] = {0, 1, 3, 2};
+    // starts in Office 2003), the last one not the one it starts in. Office 2003 comes right
+    // after Windows XP, whose themed buttons are larger: the toolbar must be as at the start.
+    constexpr int kOrder[] = {0, 2, 3, 1};
+    constexpr int kStartLook = 3;
     // A new look repaints the bars' backgrounds, far more than a lit title or button would.
     constexpr int kLeastChange = 2000;
     ASSERT_NE(MenuBarOf(s), nullptr);
     ASSERT_NE(StandardToolbarOf(s), nullptr);
     RestOnPage(s);
     std::unique_ptr<Canvas> before = BarsPicture(s);
+    const RECT startedRect = WindowRect(StandardToolbarOf(s));
+    const std::unique_ptr<Canvas> started = ToolbarPicture(s);
     for (int look : kOrder) {
         SCOPED_TRACE("look " + std::to_string(look));
         const HWND view = OpenViewMenuByMouse(s);
@@ -945,6 +955,21 @@ void EachLookByMouseIsDrawnAndStored(Session& s)
             EXPECT_TRUE(now->WritePng(ScreenshotPath(bars.c_str())));
         }
         before = std::move(now);
+        if (look == kStartLook) {
+            const RECT rect = WindowRect(StandardToolbarOf(s));
+            const std::unique_ptr<Canvas> toolbar = ToolbarPicture(s);
+            const bool sameRect = SameRect(rect, startedRect);
+            const int changed = sameRect ? DifferentPixels(*toolbar, *started) : -1;
+            const bool same = sameRect && changed == 0;
+            EXPECT_TRUE(same) << "the toolbar, once still, is not drawn as at the start in this look; it spans "
+                              << rect.right - rect.left << " x " << rect.bottom - rect.top << " (at the start "
+                              << startedRect.right - startedRect.left << " x " << startedRect.bottom - startedRect.top
+                              << ")" << (sameRect ? ", " + std::to_string(changed) + " pixels differ" : "");
+            if (!same) {
+                EXPECT_TRUE(started->WritePng(ScreenshotPath("hand_look_toolbar_started.png")));
+                EXPECT_TRUE(toolbar->WritePng(ScreenshotPath("hand_look_toolbar_again.png")));
+            }
+        }
     }
     // The last look is stored for the next start.
     ASSERT_TRUE(s.CloseByHand());

@@ -198,6 +198,7 @@ void CWTKToolBar::AdjustLocations()
     BOOL bRowStart = TRUE;
     BOOL bPrevSeparator = FALSE;
     BOOL bAnyHidden = FALSE;
+    BOOL bAnyMoved = FALSE;
     int iRowStart = 0;
 
     // Rows end after a button: iEnd is one past the row's last button.
@@ -214,6 +215,7 @@ void CWTKToolBar::AdjustLocations()
             rect.OffsetRect(nFree / 2, 0);
             pButton->SetRect(rect);
             pButton->OnMove();
+            bAnyMoved = TRUE;
         }
     };
 
@@ -260,8 +262,10 @@ void CWTKToolBar::AdjustLocations()
         pButton->SetRect(rect);
         if (bWasHidden != bHide)
             pButton->OnShow(!bHide);
-        if (rect != rectOld)
+        if (rect != rectOld) {
             pButton->OnMove();
+            bAnyMoved = TRUE;
+        }
         if (!bHide) {
             bRowStart = FALSE;
             bPrevSeparator = pButton->IsSeparator();
@@ -289,12 +293,17 @@ void CWTKToolBar::AdjustLocations()
                              rectClient.bottom - 1);
         }
         const BOOL bWasHidden = m_pCustomizeBtn->IsHidden();
+        bAnyMoved = bAnyMoved || rect != m_pCustomizeBtn->GetRect();
         m_pCustomizeBtn->SetHidden(bHideOverflow);
         m_pCustomizeBtn->SetRect(rect);
         if (bWasHidden != bHideOverflow)
             m_pCustomizeBtn->OnShow(!bHideOverflow);
     }
     RebuildMnemonics();
+    // The bar's pixels still show the buttons where they were: a resize that keeps part of the
+    // window (a look's larger buttons gone again, say) leaves that part as it was drawn.
+    if (bAnyMoved)
+        RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE);
 }
 
 int CWTKToolBar::WrapToolBar(int nWidth, int nHeight)

@@ -416,6 +416,61 @@ TEST_F(ToolBarTest, TextLabelsSitCentredUnderTheImages)
               0);
 }
 
+// A look whose buttons are larger on every side, as a themed look's are.
+class CLargerButtonsLook : public CWTKVisualManager {
+    DECLARE_DYNCREATE(CLargerButtonsLook)
+public:
+    CSize GetButtonExtraBorder() const override { return CSize(4, 4); }
+};
+IMPLEMENT_DYNCREATE(CLargerButtonsLook, CWTKVisualManager)
+
+// The bar's client area as its window shows it now, and as a full repaint draws it.
+struct BarPixels {
+    std::unique_ptr<Canvas> shown;
+    std::unique_ptr<Canvas> repainted;
+};
+
+BarPixels TakeBarPixels(CWnd& bar)
+{
+    CRect rect;
+    bar.GetClientRect(&rect);
+    BarPixels pixels {std::make_unique<Canvas>(rect.Width(), rect.Height()),
+                      std::make_unique<Canvas>(rect.Width(), rect.Height())};
+    bar.UpdateWindow();
+    EXPECT_TRUE(pixels.shown->CopyFromWindow(bar.GetSafeHwnd(), false));
+    bar.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    EXPECT_TRUE(pixels.repainted->CopyFromWindow(bar.GetSafeHwnd(), false));
+    return pixels;
+}
+
+TEST_F(ToolBarTest, AResizeThatMovesTheButtonsDrawsThemWhereTheyAre)
+{
+    // A look with larger buttons, then the base look again: the bar shrinks and its buttons
+    // move left. Resized by its owner as any window is (a rebar band, say), the bar must not
+    // go on showing them where the larger look had them.
+    m_pBar->EnableTextLabels(TRUE);
+    CWTKVisualManager::SetDefaultManager(RUNTIME_CLASS(CLargerButtonsLook));
+    m_pFrame->RecalcLayout();
+    PumpPending();
+    CRect rectLarge;
+    m_pBar->GetItemRect(m_pBar->GetCount() - 1, &rectLarge);
+
+    CWTKVisualManager::SetDefaultManager(nullptr);
+    const CSize size = m_pBar->CalcFixedLayout(FALSE, TRUE);
+    m_pBar->SetWindowPos(nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    CRect rectBase;
+    m_pBar->GetItemRect(m_pBar->GetCount() - 1, &rectBase);
+    ASSERT_LT(rectBase.left, rectLarge.left) << "the last button moved left";
+
+    const BarPixels pixels = TakeBarPixels(*m_pBar);
+    const bool same = pixels.shown->SamePixels(*pixels.repainted);
+    EXPECT_TRUE(same) << "the bar still shows what it drew before the resize";
+    if (!same) {
+        EXPECT_TRUE(pixels.shown->WritePng(ScreenshotPath("toolbar_resized_shown.png")));
+        EXPECT_TRUE(pixels.repainted->WritePng(ScreenshotPath("toolbar_resized_repainted.png")));
+    }
+}
+
 TEST_F(ToolBarTest, ToolbarMessagesRefuseBadIndexesAndNullBuffers)
 {
     EXPECT_EQ(m_pBar->SendMessage(TB_BUTTONCOUNT), 10);
