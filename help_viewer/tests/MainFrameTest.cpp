@@ -215,23 +215,39 @@ TEST(MainFrame, ShowTopicWithoutPageAddressesShowsNothing)
     EXPECT_EQ(viewer.Location(), before);
 }
 
+namespace {
+
+// The edit control of the toolbar's search box; null when the toolbar has none.
+CWTKToolbarEditCtrl* SearchBoxEdit(ViewerFrameFixture& viewer)
+{
+    auto* pSearchBox = dynamic_cast<CWTKToolbarEditBoxButton*>(ToolbarButton(viewer.Frame(), IDC_SEARCH_BOX));
+    return pSearchBox != nullptr ? pSearchBox->GetEditBox() : nullptr;
+}
+
+// Types a text in the search box and presses Enter there.
+void SearchInTheBox(CWTKToolbarEditCtrl* pEdit, LPCSTR text)
+{
+    pEdit->SetWindowText(text);
+    pEdit->SetFocus();
+    PumpPending();
+    pEdit->PostMessage(WM_KEYDOWN, VK_RETURN, 1);
+    PumpPending();
+}
+
+}  // namespace
+
 TEST(MainFrame, EnterInTheToolbarSearchBoxSearchesInTheSearchTab)
 {
     ViewerFrameFixture viewer("HvDocA.dll");
     ASSERT_NE(viewer.Frame(), nullptr);
-    auto* pSearchBox = dynamic_cast<CWTKToolbarEditBoxButton*>(ToolbarButton(viewer.Frame(), IDC_SEARCH_BOX));
-    ASSERT_NE(pSearchBox, nullptr);
-    CWTKToolbarEditCtrl* pEdit = pSearchBox->GetEditBox();
+    CWTKToolbarEditCtrl* pEdit = SearchBoxEdit(viewer);
+    ASSERT_NE(pEdit, nullptr);
     CWorkspaceBar& content = viewer.ContentBar();
     CSearchDlg& search = content.GetSearchPane();
     viewer.Frame()->SetForegroundWindow();
 
     auto pressEnter = [&](LPCSTR text) {
-        pEdit->SetWindowText(text);
-        pEdit->SetFocus();
-        PumpPending();
-        pEdit->PostMessage(WM_KEYDOWN, VK_RETURN, 1);
-        PumpPending();
+        SearchInTheBox(pEdit, text);
     };
     // Empty: nothing runs, the Contents tab stays.
     pressEnter("");
@@ -252,9 +268,8 @@ TEST(MainFrame, ToolbarSearchShowsAHiddenContentBarWithItsResults)
 {
     ViewerFrameFixture viewer("HvDocA.dll");
     ASSERT_NE(viewer.Frame(), nullptr);
-    auto* pSearchBox = dynamic_cast<CWTKToolbarEditBoxButton*>(ToolbarButton(viewer.Frame(), IDC_SEARCH_BOX));
-    ASSERT_NE(pSearchBox, nullptr);
-    CWTKToolbarEditCtrl* pEdit = pSearchBox->GetEditBox();
+    CWTKToolbarEditCtrl* pEdit = SearchBoxEdit(viewer);
+    ASSERT_NE(pEdit, nullptr);
     CWorkspaceBar& content = viewer.ContentBar();
     viewer.Frame()->SetForegroundWindow();
     const UINT nDockBar = DockBarIdOfBar(&content);
@@ -267,11 +282,7 @@ TEST(MainFrame, ToolbarSearchShowsAHiddenContentBarWithItsResults)
         bool shown;
     } rows[] = {{"", false}, {"gamma", true}};
     for (const auto& row : rows) {
-        pEdit->SetWindowText(row.text);
-        pEdit->SetFocus();
-        PumpPending();
-        pEdit->PostMessage(WM_KEYDOWN, VK_RETURN, 1);
-        PumpPending();
+        SearchInTheBox(pEdit, row.text);
         EXPECT_EQ(content.IsWindowVisible() != FALSE, row.shown) << "\"" << row.text << "\"";
     }
     EXPECT_EQ(DockBarIdOfBar(&content), nDockBar);
