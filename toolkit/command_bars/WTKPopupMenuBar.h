@@ -168,6 +168,7 @@ protected:
     // under a resting cursor. Any other first move is the person's, often several merged.
     BOOL m_bFirstMove = TRUE;
     CPoint m_ptOpenCursor;  // screen
+    int m_iLastHot = -1;    // the item the last change of the hot item lit
     int m_iOffset = 0;      // first visible row
     int m_xSeparatorOffsetLeft = 0;
     int m_xSeparatorOffsetRight = 0;

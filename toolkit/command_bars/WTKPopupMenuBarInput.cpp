@@ -81,6 +81,7 @@ void CWTKPopupMenuBar::RemoveAllButtons()
     }
     m_pDelayedPopupMenuButton = nullptr;
     m_pDelayedClosePopupMenuButton = nullptr;
+    m_iLastHot = -1;
     CWTKToolBar::RemoveAllButtons();
 }
 
@@ -106,16 +107,16 @@ BOOL CWTKPopupMenuBar::IsCursorOnButton(const CWTKToolbarButton* pButton) const
 
 void CWTKPopupMenuBar::OnChangeHot(int iHot)
 {
-    if (iHot == -1) {
-        // The cursor left the items while it still rests on the last hot one.
-        CPoint ptCursor;
-        ::GetCursorPos(&ptCursor);
-        ScreenToClient(&ptCursor);
-        const int iUnder = HitTest(ptCursor);
-        if (iUnder >= 0) {
-            m_iHighlighted = iUnder;
-            return;
-        }
+    const int iPrevious = m_iLastHot;
+    m_iLastHot = iHot;
+    // A move reported off the items while the cursor still rests on the last hot one leaves it
+    // hot. Only that item: a busy program handles a move late, when the cursor may already rest
+    // on another item, and that item must light (and open its sub-menu) by its own move.
+    if (iHot == -1 && iPrevious >= 0 && IsCursorOnButton(GetButton(iPrevious))) {
+        m_iHighlighted = iPrevious;
+        m_iLastHot = iPrevious;
+        InvalidateButton(iPrevious);
+        return;
     }
 
     CWTKToolbarButton* pNew = GetButton(iHot);

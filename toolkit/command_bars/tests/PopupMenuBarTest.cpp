@@ -749,6 +749,54 @@ TEST_F(PopupMenuBarTest, AFirstMoveCountsUnlessTheCursorRestsWhereThePopupOpened
     }
 }
 
+// A move reported over a separator leaves the last hot item lit while the cursor still rests on
+// it. A busy program handles that move late, with the cursor already on the next item: the next
+// item then lights by its own move, and its sub-menu opens after the delay.
+
+TEST_F(PopupMenuBarTest, AMoveOffTheItemsKeepsOnlyTheItemTheCursorStillRestsOn)
+{
+    const struct {
+        const char* pszName;
+        bool bCursorMovedOn;  // to the sub-menu item, before the move over the separator is handled
+    } cases[] = {
+        {"the cursor still on the lit item", false},
+        {"the cursor on the sub-menu item below the separator", true},
+    };
+    for (const auto& c : cases) {
+        HMENU hMenu = ::CreatePopupMenu();
+        ::AppendMenuA(hMenu, MF_STRING, ID_TEST_NEW, "&New");
+        ::AppendMenuA(hMenu, MF_SEPARATOR, 0, nullptr);
+        ::AppendMenuA(hMenu, MF_POPUP, reinterpret_cast<UINT_PTR>(SubMenu()), "&More");
+        CWTKPopupMenu* pPopup = OpenPopup(hMenu);
+        ASSERT_NE(pPopup, nullptr) << c.pszName;
+        CWTKPopupMenuBar* pBar = BarOf(pPopup);
+        const HWND hBar = pBar->GetSafeHwnd();
+        auto* pMore = dynamic_cast<CWTKToolbarMenuButton*>(pBar->GetButton(2));
+        ASSERT_NE(pMore, nullptr) << c.pszName;
+        MoveTo(pBar, 0);
+        ASSERT_EQ(pBar->GetHighlighted(), 0) << c.pszName;
+
+        CPoint ptCursor = ItemCenter(pBar, c.bCursorMovedOn ? 2 : 0);
+        pBar->ClientToScreen(&ptCursor);
+        ::SetCursorPos(ptCursor.x, ptCursor.y);
+        const CPoint ptSeparator = ItemCenter(pBar, 1);
+        pBar->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(ptSeparator.x, ptSeparator.y));
+        if (!c.bCursorMovedOn) {
+            EXPECT_EQ(pBar->GetHighlighted(), 0) << c.pszName << ": stays lit";
+        } else {
+            EXPECT_EQ(pBar->GetHighlighted(), -1) << c.pszName << ": nothing lit over the separator";
+            const CPoint ptMore = ItemCenter(pBar, 2);
+            pBar->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(ptMore.x, ptMore.y));
+            EXPECT_EQ(pBar->GetHighlighted(), 2) << c.pszName << ": lit by its own move";
+            EXPECT_EQ(TimerElapse(hBar, CWTKPopupMenuBar::kOpenSubMenuTimer), 400) << c.pszName;
+            pBar->SendMessage(WM_TIMER, CWTKPopupMenuBar::kOpenSubMenuTimer);
+            EXPECT_NE(pMore->GetPopupMenu(), nullptr) << c.pszName << ": its sub-menu opens after the delay";
+        }
+        CloseAllPopups();
+        ParkCursor();
+    }
+}
+
 // ---- Commands by mouse ----
 
 TEST_F(PopupMenuBarTest, AClickChoosesTheCommandOnceAfterTheMenuHasGone)
