@@ -107,17 +107,15 @@ BOOL CWTKPopupMenuBar::IsCursorOnButton(const CWTKToolbarButton* pButton) const
 
 void CWTKPopupMenuBar::OnChangeHot(int iHot)
 {
-    const int iPrevious = m_iLastHot;
-    m_iLastHot = iHot;
     // A move reported off the items while the cursor still rests on the last hot one leaves it
     // hot. Only that item: a busy program handles a move late, when the cursor may already rest
     // on another item, and that item must light (and open its sub-menu) by its own move.
-    if (iHot == -1 && iPrevious >= 0 && IsCursorOnButton(GetButton(iPrevious))) {
-        m_iHighlighted = iPrevious;
-        m_iLastHot = iPrevious;
-        InvalidateButton(iPrevious);
+    if (iHot == -1 && IsCursorOnButton(GetButton(m_iLastHot))) {
+        m_iHighlighted = m_iLastHot;
+        InvalidateButton(m_iLastHot);
         return;
     }
+    m_iLastHot = iHot;
 
     CWTKToolbarButton* pNew = GetButton(iHot);
     auto* pOpen = dynamic_cast<CWTKToolbarMenuButton*>(GetDroppedDownMenu());
