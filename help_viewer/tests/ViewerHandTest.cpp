@@ -77,6 +77,12 @@ bool SameRect(const RECT& a, const RECT& b)
     return ::EqualRect(&a, &b) != FALSE;
 }
 
+std::string RectText(const RECT& rect)
+{
+    return "(" + std::to_string(rect.left) + "," + std::to_string(rect.top) + ")-(" + std::to_string(rect.right) + "," +
+        std::to_string(rect.bottom) + ")";
+}
+
 int DifferentPixels(const Canvas& a, const Canvas& b)
 {
     int count = 0;
@@ -393,6 +399,14 @@ HWND FloatingFrameOf(const Session& s)
     const HWND bar = s.ContentBar();
     const HWND root = bar ? ::GetAncestor(bar, GA_ROOT) : nullptr;
     return root != s.frame ? root : nullptr;
+}
+
+// The floating frame once it is shown. The viewer moves the bar into a new frame before it
+// gives that frame its size and place and shows it, and a loaded viewer takes a while between.
+HWND ShownFloatingFrameOf(const Session& s)
+{
+    const HWND floating = FloatingFrameOf(s);
+    return floating != nullptr && ::IsWindowVisible(floating) ? floating : nullptr;
 }
 
 // A point on a tab of the content bar: the tabs share the strip along the tab window's bottom.
@@ -1259,7 +1273,7 @@ void ContentBarFloatsDocksAndComesBackWhereItWasLeft(Session& s)
     const RECT docked = WindowRect(bar);
     const RECT page = WindowRect(s.Find(kViewPaneId));
     ViewerHand::Drag(CaptionPoint(bar), CentreOf(page));
-    ASSERT_TRUE(WaitUntil([&] { return FloatingFrameOf(s) != nullptr; })) << "the bar did not float";
+    ASSERT_TRUE(WaitUntil([&] { return ShownFloatingFrameOf(s) != nullptr; })) << "the bar did not float";
     HWND floating = FloatingFrameOf(s);
     SaveScreenshot(*s.viewer, "hand_bar_floating.png");
 
@@ -1282,13 +1296,14 @@ void ContentBarFloatsDocksAndComesBackWhereItWasLeft(Session& s)
 
     // Left floating, it comes back floating in front of the frame after a restart.
     ViewerHand::Drag(CaptionPoint(bar), CentreOf(page));
-    ASSERT_TRUE(WaitUntil([&] { return FloatingFrameOf(s) != nullptr; }));
+    ASSERT_TRUE(WaitUntil([&] { return ShownFloatingFrameOf(s) != nullptr; })) << "the bar did not float again";
     const RECT left = WindowRect(FloatingFrameOf(s));
     ASSERT_TRUE(s.CloseByHand());
     ASSERT_TRUE(s.Restart());
-    ASSERT_TRUE(WaitUntil([&] { return FloatingFrameOf(s) != nullptr; })) << "the bar came back docked";
+    ASSERT_TRUE(WaitUntil([&] { return ShownFloatingFrameOf(s) != nullptr; })) << "the bar came back docked";
     floating = FloatingFrameOf(s);
-    EXPECT_TRUE(SameRect(WindowRect(floating), left));
+    EXPECT_TRUE(SameRect(WindowRect(floating), left))
+        << "left at " << RectText(left) << ", came back at " << RectText(WindowRect(floating));
     const RECT restored = WindowRect(floating);
     const RECT screen {0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
     RECT shown {};

@@ -313,7 +313,8 @@ protected:
     // The pointer moves over one of the bar's child controls (an edit or combo box), whose moves
     // never reach the bar: the cursor is watched until it has left the bar and its controls.
     void WatchPointerOverControl();
-    void OnPointerLeftThroughControl();
+    // Takes down the prompt that came with the bar's tooltip, unless another bar put its own.
+    void TakeDownTooltipPrompt();
     static void CALLBACK ControlLeaveTimerProc(HWND hWnd, UINT nMsg, UINT_PTR nIdEvent, DWORD dwTime);
     void OnLButtonDown(UINT nFlags, CPoint point);
     void OnLButtonUp(UINT nFlags, CPoint point);

@@ -179,13 +179,19 @@ void CWTKToolBar::OnMouseLeave()
         return;
     m_bTracked = FALSE;
     m_ptLastMouse = CPoint(-1, -1);
-    if (m_iHighlighted >= 0 && ::GetFocus() != GetSafeHwnd()) {
+    if (::GetFocus() == GetSafeHwnd())
+        return;
+    if (m_iHighlighted >= 0) {
         const int iOld = m_iHighlighted;
         m_iHighlighted = -1;
         CWTKToolbarButton* pButton = InvalidateButton(iOld);
         if (pButton == nullptr || !pButton->IsDroppedDown())
             ShowCommandPrompt(static_cast<UINT>(-1));
+        return;
     }
+    // A disabled button never lights: its prompt came with its tooltip, and a pointer that jumps
+    // off the bar brings no move over the bar that would take it down.
+    TakeDownTooltipPrompt();
 }
 
 void CWTKToolBar::WatchPointerOverControl()
@@ -205,17 +211,16 @@ void CALLBACK CWTKToolBar::ControlLeaveTimerProc(HWND hWnd, UINT, UINT_PTR nIdEv
         return;
     FwKillTimer(hWnd, nIdEvent);
     if (auto* pBar = dynamic_cast<CWTKToolBar*>(CWnd::FromHandlePermanent(hWnd)))
-        pBar->OnPointerLeftThroughControl();
+        pBar->TakeDownTooltipPrompt();
 }
 
-void CWTKToolBar::OnPointerLeftThroughControl()
+void CWTKToolBar::TakeDownTooltipPrompt()
 {
-    // The control's prompt came with its tooltip. Another bar under the pointer has put its own
+    // The prompt of a control or of a disabled button came with its tooltip. Another bar under the pointer has put its own
     // prompt already, and an open popup shows prompts of its own.
     if (s_hookMouse != nullptr || GetDroppedDownMenu() != nullptr || !CBarToolTip::HasToolOf(m_hWnd))
         return;
-    // The tool is forgotten too, so that the control's prompt shows again when the pointer
-    // comes back to it.
+    // The tool is forgotten too, so that the prompt shows again when the pointer comes back.
     CBarToolTip::Cancel();
     ShowCommandPrompt(static_cast<UINT>(-1));
 }

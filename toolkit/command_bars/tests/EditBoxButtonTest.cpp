@@ -325,23 +325,6 @@ TEST_F(EditBoxButtonTest, LeaveTimerTicksRemoveTheHoverOnlyOnceTheCursorIsOutsid
     EXPECT_FALSE(pEdit->IsTracked());
 }
 
-// Waits, pumping, until the frame's last prompt is the one wanted; bounded: the bar watches the
-// cursor with a timer of its own.
-bool WaitForLastPrompt(const CToolBarTestFrame& frame, UINT nPrompt)
-{
-    constexpr DWORD kLimitMs = 5000;
-    constexpr DWORD kPollMs = 20;
-    const DWORD dwStart = ::GetTickCount();
-    for (;;) {
-        PumpPending();
-        if (!frame.m_prompts.empty() && frame.m_prompts.back() == nPrompt)
-            return true;
-        if (::GetTickCount() - dwStart > kLimitMs)
-            return false;
-        ::Sleep(kPollMs);
-    }
-}
-
 // The moves over a control go to the control, never to its bar: the bar's prompt for it stays
 // only while the pointer is over the bar, and comes back with the pointer.
 TEST_F(EditBoxButtonTest, PromptOfAControlGoesWhenThePointerLeavesTheBarThroughIt)

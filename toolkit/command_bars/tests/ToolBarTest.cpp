@@ -533,6 +533,47 @@ TEST_F(ToolBarTest, TooltipsShowTheCommandTipAndItsShortcut)
     }
 }
 
+// A pointer that jumps off the bar takes the button's prompt down with it, also that of a
+// disabled button, which never lights and whose prompt came with its tooltip; back over the
+// button, the prompt shows again.
+TEST_F(ToolBarTest, AButtonsPromptGoesWhenThePointerJumpsOffTheBar)
+{
+    m_pBar->SetBarStyle(m_pBar->GetBarStyle() | CBRS_FLYBY);
+    constexpr int kOpen = 1;
+    constexpr int kSave = 2;
+    m_pBar->SetButtonStyle(kOpen, TBBS_DISABLED);
+    m_pFrame->SetForegroundWindow();
+    PumpPending();
+    CRect rectBar;
+    m_pBar->GetWindowRect(&rectBar);
+    const POINT outside = {rectBar.left + 30, rectBar.bottom + 80};
+    constexpr UINT kIdlePrompt = 0xE001;
+    const struct {
+        const char* name;
+        int nIndex;
+    } rows[] = {{"enabled", kSave}, {"disabled", kOpen}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const UINT nID = m_pBar->GetItemID(row.nIndex);
+        const auto hover = [&] {
+            CPoint pt = Centre(*m_pBar, row.nIndex);
+            m_pBar->ClientToScreen(&pt);
+            ::SetCursorPos(pt.x, pt.y);
+            PumpPending();
+        };
+        hover();
+        ASSERT_FALSE(m_pFrame->m_prompts.empty());
+        EXPECT_EQ(m_pFrame->m_prompts.back(), nID) << "over the button";
+        ::SetCursorPos(outside.x, outside.y);
+        EXPECT_TRUE(WaitForLastPrompt(*m_pFrame, kIdlePrompt))
+            << "the pointer jumped off the bar; the last prompt is " << m_pFrame->m_prompts.back();
+        hover();
+        EXPECT_EQ(m_pFrame->m_prompts.back(), nID) << "back over the button";
+        ::SetCursorPos(outside.x, outside.y);
+        EXPECT_TRUE(WaitForLastPrompt(*m_pFrame, kIdlePrompt));
+    }
+}
+
 TEST_F(ToolBarTest, LayoutOverTheDockingModes)
 {
     m_pBar->SetBarStyle(m_pBar->GetBarStyle() | CBRS_SIZE_DYNAMIC);

@@ -47,6 +47,21 @@ void RunIdle()
     theApp.OnIdle(0);
 }
 
+bool WaitForLastPrompt(const CToolBarTestFrame& frame, UINT nPrompt)
+{
+    constexpr DWORD kLimitMs = 5000;
+    constexpr DWORD kPollMs = 20;
+    const DWORD dwStart = ::GetTickCount();
+    for (;;) {
+        PumpPending();
+        if (!frame.m_prompts.empty() && frame.m_prompts.back() == nPrompt)
+            return true;
+        if (::GetTickCount() - dwStart > kLimitMs)
+            return false;
+        ::Sleep(kPollMs);
+    }
+}
+
 LRESULT CToolBarTestFrame::OnToolBarPopupMenu(WPARAM /*wParam*/, LPARAM lParam)
 {
     m_popupPoints.push_back(WTKPointFromPopupMenuParam(lParam));

@@ -50,6 +50,9 @@ protected:
 };
 
 void RunIdle();
+// Waits, pumping, until the frame's last prompt is the one wanted; bounded: the bar learns that
+// the pointer left from timers.
+bool WaitForLastPrompt(const CToolBarTestFrame& frame, UINT nPrompt);
 
 // A workspace whose stored data carries the given version record (-1: none).
 class CVersionedWorkspace : public CWTKWorkspace {
