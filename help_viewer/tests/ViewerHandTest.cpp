@@ -1287,8 +1287,11 @@ void ContentBarFloatsDocksAndComesBackWhereItWasLeft(Session& s)
     // A double-click on the floating caption docks it where it was.
     const RECT frameRect = WindowRect(floating);
     constexpr int kIntoTitle = 8;
-    ViewerHand::DoubleClick({(frameRect.left + frameRect.right) / 2, frameRect.top + kIntoTitle});
-    ASSERT_TRUE(WaitUntil([&] { return FloatingFrameOf(s) == nullptr; })) << "the bar did not dock";
+    const POINT caption = {(frameRect.left + frameRect.right) / 2, frameRect.top + kIntoTitle};
+    ViewerHand::DoubleClick(caption);
+    ASSERT_TRUE(WaitUntil([&] { return FloatingFrameOf(s) == nullptr; }))
+        << "the bar did not dock; double-clicked at (" << caption.x << "," << caption.y << ") on the frame at "
+        << RectText(frameRect) << ", now at " << RectText(WindowRect(floating));
     // The floating frame goes before the bar is back in its dock bar: slowly, under an emulator.
     EXPECT_TRUE(WaitUntil([&] { return ::GetDlgCtrlID(::GetParent(bar)) == kLeftDockBarId; }))
         << "docked in bar " << ::GetDlgCtrlID(::GetParent(bar));
@@ -1957,8 +1960,28 @@ protected:
     void TearDown() override { ForgetViewerState(); }
 };
 
+// The viewer's active window, keyboard focus and mouse capture, and where the pointer is: what
+// a press or a key would reach.
+std::string DescribeInputState(HWND frame)
+{
+    const auto control = [](HWND window) {
+        return window == nullptr ? std::string("none")
+                                 : Describe(window) + " id " + std::to_string(::GetDlgCtrlID(window));
+    };
+    GUITHREADINFO info {};
+    info.cbSize = sizeof info;
+    if (!::GetGUIThreadInfo(::GetWindowThreadProcessId(frame, nullptr), &info))
+        return "the viewer's input state unknown";
+    POINT pointer {};
+    ::GetCursorPos(&pointer);
+    return "active " + Describe(info.hwndActive) + ", focus " + control(info.hwndFocus) + ", capture " +
+        control(info.hwndCapture) + ", the pointer at (" + std::to_string(pointer.x) + "," + std::to_string(pointer.y) +
+        ")";
+}
+
 // What the screen showed when a scenario failed, for its report: the window in front, the
-// viewer's caption and windows, and the menus open. A screenshot of the whole screen is saved.
+// viewer's caption, input state and windows, and the menus open. A screenshot of the whole
+// screen is saved.
 std::string DescribeFailure(const Session& s, size_t number)
 {
     const int width = ::GetSystemMetrics(SM_CXSCREEN);
@@ -1971,7 +1994,7 @@ std::string DescribeFailure(const Session& s, size_t number)
     if (!UnansweredQuestion().empty())
         seen += "; the viewer stopped answering (" + UnansweredQuestion() + ")";
     if (s.frame != nullptr)
-        seen += "; the viewer's caption " + Describe(s.frame);
+        seen += "; the viewer's caption " + Describe(s.frame) + "; " + DescribeInputState(s.frame);
     seen += "; " + DescribeViewer(*s.viewer);
     if (s.frame != nullptr)
         seen += "; menus open: " + std::to_string(MenuPopups(*s.viewer, s.frame).size());
