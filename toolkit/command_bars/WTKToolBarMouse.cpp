@@ -216,8 +216,8 @@ void CALLBACK CWTKToolBar::ControlLeaveTimerProc(HWND hWnd, UINT, UINT_PTR nIdEv
 
 void CWTKToolBar::TakeDownTooltipPrompt()
 {
-    // The prompt of a control or of a disabled button came with its tooltip. Another bar under the pointer has put its own
-    // prompt already, and an open popup shows prompts of its own.
+    // The prompt of a control or of a disabled button came with its tooltip. Another bar under
+    // the pointer has put its own prompt already, and an open popup shows prompts of its own.
     if (s_hookMouse != nullptr || GetDroppedDownMenu() != nullptr || !CBarToolTip::HasToolOf(m_hWnd))
         return;
     // The tool is forgotten too, so that the prompt shows again when the pointer comes back.
