@@ -13,6 +13,7 @@
 #include "core/Archive.h"
 #include "core/MemFile.h"
 #include "win/ComboBox.h"
+#include "win/FrameworkRes.h"
 #include "win/TickClock.h"
 
 #include <memory>
@@ -347,7 +348,6 @@ TEST_F(EditBoxButtonTest, PromptOfAControlGoesWhenThePointerLeavesTheBarThroughI
         UINT nID;
     } rows[] = {{"edit box", pEditButton->GetEditBox(), ID_FIND},
                 {"combo box", pComboButton->GetComboBox(), ID_REPLACE}};
-    constexpr UINT kIdlePrompt = 0xE001;
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         ASSERT_NE(row.pControl, nullptr);
@@ -362,12 +362,12 @@ TEST_F(EditBoxButtonTest, PromptOfAControlGoesWhenThePointerLeavesTheBarThroughI
         ASSERT_FALSE(m_pFrame->m_prompts.empty());
         EXPECT_EQ(m_pFrame->m_prompts.back(), row.nID) << "hovering the control";
         ::SetCursorPos(outside.x, outside.y);
-        EXPECT_TRUE(WaitForLastPrompt(*m_pFrame, kIdlePrompt))
+        EXPECT_TRUE(WaitForLastPrompt(*m_pFrame, FW_IDS_IDLEMESSAGE))
             << "the pointer left the bar through the control; the last prompt is " << m_pFrame->m_prompts.back();
         hover();
         EXPECT_EQ(m_pFrame->m_prompts.back(), row.nID) << "back over the control";
         ::SetCursorPos(outside.x, outside.y);
-        EXPECT_TRUE(WaitForLastPrompt(*m_pFrame, kIdlePrompt));
+        EXPECT_TRUE(WaitForLastPrompt(*m_pFrame, FW_IDS_IDLEMESSAGE));
     }
 }
 

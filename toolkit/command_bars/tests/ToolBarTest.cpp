@@ -11,6 +11,7 @@
 #include "bars/BarToolTip.h"
 #include "gdi/DC.h"
 #include "win/ClientDC.h"
+#include "win/FrameworkRes.h"
 
 #include <cstdlib>
 #include <memory>
@@ -194,7 +195,8 @@ TEST_F(ToolBarTest, MousePressAndReleaseTable)
         if (!c.commands.empty()) {
             ASSERT_GE(m_pFrame->m_prompts.size(), 2u) << c.what;
             EXPECT_EQ(m_pFrame->m_prompts.front(), m_pBar->GetItemID(c.iDown)) << "prompt while pressed: " << c.what;
-            EXPECT_NE(std::find(m_pFrame->m_prompts.begin(), m_pFrame->m_prompts.end(), 0xE001u),
+            EXPECT_NE(std::find(m_pFrame->m_prompts.begin(), m_pFrame->m_prompts.end(),
+                                static_cast<UINT>(FW_IDS_IDLEMESSAGE)),
                       m_pFrame->m_prompts.end())
                 << "idle prompt after the release: " << c.what;
         }
@@ -547,7 +549,6 @@ TEST_F(ToolBarTest, AButtonsPromptGoesWhenThePointerJumpsOffTheBar)
     CRect rectBar;
     m_pBar->GetWindowRect(&rectBar);
     const POINT outside = {rectBar.left + 30, rectBar.bottom + 80};
-    constexpr UINT kIdlePrompt = 0xE001;
     const struct {
         const char* name;
         int nIndex;
@@ -565,12 +566,12 @@ TEST_F(ToolBarTest, AButtonsPromptGoesWhenThePointerJumpsOffTheBar)
         ASSERT_FALSE(m_pFrame->m_prompts.empty());
         EXPECT_EQ(m_pFrame->m_prompts.back(), nID) << "over the button";
         ::SetCursorPos(outside.x, outside.y);
-        EXPECT_TRUE(WaitForLastPrompt(*m_pFrame, kIdlePrompt))
+        EXPECT_TRUE(WaitForLastPrompt(*m_pFrame, FW_IDS_IDLEMESSAGE))
             << "the pointer jumped off the bar; the last prompt is " << m_pFrame->m_prompts.back();
         hover();
         EXPECT_EQ(m_pFrame->m_prompts.back(), nID) << "back over the button";
         ::SetCursorPos(outside.x, outside.y);
-        EXPECT_TRUE(WaitForLastPrompt(*m_pFrame, kIdlePrompt));
+        EXPECT_TRUE(WaitForLastPrompt(*m_pFrame, FW_IDS_IDLEMESSAGE));
     }
 }
 
