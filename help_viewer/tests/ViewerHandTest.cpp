@@ -1968,9 +1968,11 @@ std::string DescribeInputState(HWND frame)
         return window == nullptr ? std::string("none")
                                  : Describe(window) + " id " + std::to_string(::GetDlgCtrlID(window));
     };
+    // A frame that is gone has no thread, and thread 0 would report the desktop's input instead.
+    const DWORD thread = ::GetWindowThreadProcessId(frame, nullptr);
     GUITHREADINFO info {};
     info.cbSize = sizeof info;
-    if (!::GetGUIThreadInfo(::GetWindowThreadProcessId(frame, nullptr), &info))
+    if (thread == 0 || !::GetGUIThreadInfo(thread, &info))
         return "the viewer's input state unknown";
     POINT pointer {};
     ::GetCursorPos(&pointer);
