@@ -5,6 +5,8 @@
 #include <mmsystem.h>
 #include <process.h>
 
+#include <cstdlib>
+
 namespace {
 
 BOOL SystemSound(LPCSTR pszSound, DWORD fdwSound)
@@ -29,6 +31,13 @@ BOOL IsSoundRequest(LONG nRequest)
 void SignalStop()
 {
     CWTKMenuSoundPlayer::GetProcessPlayer().Request(CWTKMenuSoundPlayer::kStop);
+}
+
+// A program that ends without the toolkit's clean-up would have its worker killed wherever it
+// stands, in the middle of a sound perhaps; the exit ends it the same way the clean-up does.
+void FinishAtExit()
+{
+    CWTKMenuSoundPlayer::CleanUp();
 }
 
 }  // namespace
@@ -143,6 +152,7 @@ CWTKMenuSoundPlayer& CWTKMenuSoundPlayer::GetProcessPlayer()
     static CWTKMenuSoundPlayer* pPlayer = [] {
         auto* pMade = new CWTKMenuSoundPlayer(ProcessSound);
         WTKSetMenuSoundStopHook(SignalStop);
+        std::atexit(FinishAtExit);
         return pMade;
     }();
     return *pPlayer;

@@ -49,6 +49,8 @@ public:
     // depend on it: a worker started while sounds were on is still ended.
     static void EnableSounds(BOOL bEnable);
     static BOOL AreSoundsEnabled();
+    // The process's player, made at first use; the program's exit finishes it as the clean-up
+    // does, so that its worker is not killed in the middle of a sound.
     static CWTKMenuSoundPlayer& GetProcessPlayer();
     // The toolkit's clean-up: stops the process's worker and waits briefly for it.
     static void CleanUp();

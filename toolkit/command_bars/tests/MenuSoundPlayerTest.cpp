@@ -2,8 +2,10 @@
 // the right alias, a stop before any sound starts nothing, a stop that arrives while a sound
 // plays ends the worker for good, the sounds switch silences the process's player, and that
 // player is stopped by the global data's clean-up and finished by the toolkit's, which also
-// empties the process's command manager and closes its snapshot files. Waits are bounded only so that a fault fails the test
-// instead of hanging it.
+// empties the process's command manager and closes its snapshot files; a program's exit ends a
+// worker that is playing. Waits are bounded only so that a fault fails the test instead of
+// hanging it.
+#include "Files.h"
 #include "command_bars/WTKCommandManager.h"
 #include "command_bars/WTKMenuSoundPlayer.h"
 #include "command_bars/WTKToolBar.h"
@@ -187,6 +189,29 @@ TEST_F(MenuSoundPlayerTest, TheToolkitsCleanUpEndsTheProcessServices)
     EXPECT_FALSE(WTKGetToolbarSnapshotStore().Restore(hMenu, &bar));
     ::DestroyMenu(hMenu);
     CWTKMenuSoundPlayer::SetSoundFunction(nullptr);
+}
+
+// A program that ends in the middle of a sound without the toolkit's clean-up: its exit ends
+// the worker as the clean-up would (the worker's purge runs) instead of killing it mid-sound.
+TEST(MenuSoundPlayerExitTest, TheProgramsExitEndsAWorkerThatIsPlaying)
+{
+    const std::string purged = ProgramFile("menu_sound_exit_purged");
+    ::DeleteFileA(purged.c_str());
+    std::string command = "\"" + ProgramFile("menu_sound_exit_child.exe") + "\" \"" + purged + "\"";
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof(startup);
+    PROCESS_INFORMATION started = {};
+    ASSERT_TRUE(
+        ::CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &started))
+        << command;
+    CHandle process(started.hProcess);
+    CHandle thread(started.hThread);
+    ASSERT_EQ(WAIT_OBJECT_0, ::WaitForSingleObject(process, 60000)) << "the program did not end in 60 s";
+    DWORD dwExitCode = STILL_ACTIVE;
+    ::GetExitCodeProcess(process, &dwExitCode);
+    EXPECT_EQ(0u, dwExitCode) << "3: its sound never started";
+    EXPECT_TRUE(FileExists(purged)) << "the worker never purged: it was killed at the exit, not ended";
+    ::DeleteFileA(purged.c_str());
 }
 
 }  // namespace
