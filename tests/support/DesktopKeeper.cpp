@@ -1,15 +1,16 @@
 // Holds a test desktop open for the whole suite, as a person's session holds theirs.
 //
-// Wine closes a desktop, and ends the shell process that draws it, one second after it believes
-// that only the shell is left on it. It believes so by comparing the desktop's attached threads
-// with the shell's running threads, and a thread of the shell that ends is taken off the first
-// count before the second. So while one other thread is attached, any shell thread that ends
-// closes the desktop under that program: a program that starts then gets no display driver and
-// cannot make a window, and every program in between waits for a new shell.
+// Wine closes a desktop, and ends the shell process that draws it, one second after it finds
+// only the shell left on it. Without this program each test program on an extra desktop started
+// a shell of its own, and ctest waited a second more for it to end, as it holds the output of the
+// program that started it. Worse, Wine takes that count in the middle of a change when a thread
+// of the shell ends: with one other thread attached it then closes the desktop under a running
+// program, and a program that starts on a desktop being closed finds no display driver and can
+// make no window.
 //
-// This program attaches two threads, which keeps the attached count above the shell's through
-// such a moment, says "ready" once the shell is up, and then waits until the suite's server is
-// stopped. It makes no window.
+// This program attaches two threads, which keeps the count above the shell's through such a
+// moment, says "ready" once the shell is up, and then waits until the suite's server is stopped.
+// It makes no window.
 #include <windows.h>
 
 #include <cstdio>
