@@ -270,6 +270,8 @@ void CFrameWnd::InitialUpdateFrame(CDocument* pDoc, BOOL bMakeVisible)
         ActivateFrame(nCmdShow);
         if (pView)
             pView->OnActivateView(TRUE, pView, pView);
+        // A frame on the screen says it is ready; its status line is not left empty.
+        SetMessageText(FW_IDS_IDLEMESSAGE);
     }
     if (pDoc)
         pDoc->UpdateFrameCounts();

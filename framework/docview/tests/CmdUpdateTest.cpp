@@ -128,6 +128,22 @@ TEST_F(DocViewTest, StatusPromptsComeFromTheCommandsStrings)
     ::DestroyWindow(hWndStatus);
 }
 
+TEST_F(DocViewTest, AFrameShownByItsUpdateSaysReady)
+{
+    ASSERT_TRUE(NewDocument());
+    HWND hWndStatus = ::CreateWindowExA(0, "STATIC", "", WS_CHILD | WS_VISIBLE, 0, 0, 100, 20, Frame()->m_hWnd,
+                                        (HMENU)(UINT_PTR)FW_IDW_STATUS_BAR, nullptr, nullptr);
+    ASSERT_TRUE(hWndStatus);
+    Frame()->InitialUpdateFrame(Frame()->GetActiveDocument(), FALSE);
+    char szText[128] = "";
+    ::GetWindowTextA(hWndStatus, szText, sizeof(szText));
+    EXPECT_STREQ(szText, "") << "an update that does not show the frame leaves the status line";
+    Frame()->InitialUpdateFrame(Frame()->GetActiveDocument(), TRUE);
+    ::GetWindowTextA(hWndStatus, szText, sizeof(szText));
+    EXPECT_STREQ(szText, "Ready");
+    ::DestroyWindow(hWndStatus);
+}
+
 TEST_F(DocViewTest, KeyIndicatorsAreEnabledWhileTheirLockIsOn)
 {
     ASSERT_TRUE(NewDocument());
