@@ -33,13 +33,6 @@ void SignalStop()
     CWTKMenuSoundPlayer::GetProcessPlayer().Request(CWTKMenuSoundPlayer::kStop);
 }
 
-// A program that ends without the toolkit's clean-up would have its worker killed wherever it
-// stands, in the middle of a sound perhaps; the exit ends it the same way the clean-up does.
-void FinishAtExit()
-{
-    CWTKMenuSoundPlayer::CleanUp();
-}
-
 }  // namespace
 
 CWTKMenuSoundPlayer::CWTKMenuSoundPlayer(SoundFunction pfnSound) : m_pfnSound(pfnSound ? pfnSound : SystemSound) {}
@@ -152,7 +145,9 @@ CWTKMenuSoundPlayer& CWTKMenuSoundPlayer::GetProcessPlayer()
     static CWTKMenuSoundPlayer* pPlayer = [] {
         auto* pMade = new CWTKMenuSoundPlayer(ProcessSound);
         WTKSetMenuSoundStopHook(SignalStop);
-        std::atexit(FinishAtExit);
+        // A program that ends without the toolkit's clean-up would have its worker killed
+        // wherever it stands, in the middle of a sound perhaps: its exit runs the clean-up's step.
+        std::atexit(&CWTKMenuSoundPlayer::CleanUp);
         return pMade;
     }();
     return *pPlayer;

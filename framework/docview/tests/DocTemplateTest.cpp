@@ -1,6 +1,7 @@
 // A single-document program: the frame, document and view made by runtime class, the
 // order of the first update, the title rule, "new" again, closing, the command line and
 // the shell command, and a whole program that ends when its main frame closes.
+#include "ChildProgram.h"
 #include "DocViewTestSupport.h"
 #include "docview/DocTemplate.h"
 
@@ -233,21 +234,10 @@ TEST_F(DocViewTest, TheShellCommandMakesOrOpensADocument)
 
 TEST(DocViewProgram, RunsUntilItsMainFrameCloses)
 {
-    char szPath[MAX_PATH] = "";
-    ::GetModuleFileNameA(nullptr, szPath, MAX_PATH);
-    std::string folder = szPath;
-    folder = folder.substr(0, folder.rfind('\\') + 1);
-    std::string command = "\"" + folder + "fw_docview_test_program.exe\" /exit=37";
-    STARTUPINFOA si = {};
-    si.cb = sizeof(si);
-    PROCESS_INFORMATION pi = {};
-    ASSERT_TRUE(::CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi));
-    EXPECT_EQ(::WaitForSingleObject(pi.hProcess, 60000), WAIT_OBJECT_0);
-    DWORD dwExitCode = 0;
-    ::GetExitCodeProcess(pi.hProcess, &dwExitCode);
+    const DWORD dwExitCode = RunProgramBeside("fw_docview_test_program.exe", "/exit=37", 60000);
+    ASSERT_NE(dwExitCode, kProgramNotStarted);
+    EXPECT_NE(dwExitCode, STILL_ACTIVE) << "the program did not end in 60 s";
     EXPECT_EQ(dwExitCode, 37u);
-    ::CloseHandle(pi.hThread);
-    ::CloseHandle(pi.hProcess);
 }
 
 }  // namespace

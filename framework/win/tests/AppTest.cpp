@@ -1,5 +1,6 @@
 // The application object in a program and in a DLL: module state, life cycle,
 // resources of the right module, the message box seam.
+#include "ChildProgram.h"
 #include "WinTestSupport.h"
 #include "dll/TestDll.h"
 #include "gdi/GdiObject.h"
@@ -74,21 +75,10 @@ namespace {
 
 TEST(AppTest, ProgramRunsUntilItsMainWindowCloses)
 {
-    char szPath[MAX_PATH] = "";
-    ::GetModuleFileNameA(nullptr, szPath, MAX_PATH);
-    std::string strFolder = szPath;
-    strFolder = strFolder.substr(0, strFolder.rfind('\\') + 1);
-    std::string strCommand = "\"" + strFolder + "fw_win_test_program.exe\" 37";
-    STARTUPINFOA si = {};
-    si.cb = sizeof(si);
-    PROCESS_INFORMATION pi = {};
-    ASSERT_TRUE(::CreateProcessA(nullptr, &strCommand[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi));
-    EXPECT_EQ(WAIT_OBJECT_0, ::WaitForSingleObject(pi.hProcess, 30000));
-    DWORD dwExitCode = 0;
-    ::GetExitCodeProcess(pi.hProcess, &dwExitCode);
+    const DWORD dwExitCode = RunProgramBeside("fw_win_test_program.exe", "37", 30000);
+    ASSERT_NE(kProgramNotStarted, dwExitCode);
+    EXPECT_NE(STILL_ACTIVE, dwExitCode) << "the program did not end in 30 s";
     EXPECT_EQ(37u, dwExitCode);
-    ::CloseHandle(pi.hThread);
-    ::CloseHandle(pi.hProcess);
 }
 
 }  // namespace

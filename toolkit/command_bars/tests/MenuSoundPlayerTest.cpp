@@ -6,6 +6,7 @@
 // worker that is playing. Waits are bounded only so that a fault fails the test instead of
 // hanging it.
 #include "Files.h"
+#include "ChildProgram.h"
 #include "command_bars/WTKCommandManager.h"
 #include "command_bars/WTKMenuSoundPlayer.h"
 #include "command_bars/WTKToolBar.h"
@@ -197,18 +198,9 @@ TEST(MenuSoundPlayerExitTest, TheProgramsExitEndsAWorkerThatIsPlaying)
 {
     const std::string purged = ProgramFile("menu_sound_exit_purged");
     ::DeleteFileA(purged.c_str());
-    std::string command = "\"" + ProgramFile("menu_sound_exit_child.exe") + "\" \"" + purged + "\"";
-    STARTUPINFOA startup = {};
-    startup.cb = sizeof(startup);
-    PROCESS_INFORMATION started = {};
-    ASSERT_TRUE(
-        ::CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &started))
-        << command;
-    CHandle process(started.hProcess);
-    CHandle thread(started.hThread);
-    ASSERT_EQ(WAIT_OBJECT_0, ::WaitForSingleObject(process, 60000)) << "the program did not end in 60 s";
-    DWORD dwExitCode = STILL_ACTIVE;
-    ::GetExitCodeProcess(process, &dwExitCode);
+    const DWORD dwExitCode = RunProgramBeside("menu_sound_exit_child.exe", "\"" + purged + "\"", 60000);
+    ASSERT_NE(kProgramNotStarted, dwExitCode);
+    ASSERT_NE(STILL_ACTIVE, dwExitCode) << "the program did not end in 60 s";
     EXPECT_EQ(0u, dwExitCode) << "3: its sound never started";
     EXPECT_TRUE(FileExists(purged)) << "the worker never purged: it was killed at the exit, not ended";
     ::DeleteFileA(purged.c_str());
