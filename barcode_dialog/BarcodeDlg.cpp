@@ -47,6 +47,8 @@ constexpr int kMaxDataLength = (static_cast<int>(sizeof(InsertBarcodeData::text)
 constexpr int kMaxFaceLength = 49;
 constexpr int kPointSizeChars = 5;
 constexpr int kDefaultPoints = 12;
+// Beside its buttons, the controls of the control-character panel, which the narrow layout cuts off.
+constexpr int kCharPanelIds[] = {IDC_CHAR_VIEW, IDC_WEB_LINK};
 
 static_assert(IDCUR_HAND == CHyperLinkButton::kHandCursorId, "the link button's cursor");
 using Dravel::kCharViews;
@@ -65,6 +67,17 @@ int LeadingNumber(const CString& text)
     for (int i = 0; i < text.GetLength() && text[i] >= '0' && text[i] <= '9'; ++i)
         value = value * 10 + (text[i] - '0');
     return value;
+}
+
+BOOL IsCharPanelControl(int nID)
+{
+    if (nID >= IDC_CHAR_BUTTON_FIRST && nID <= IDC_CHAR_BUTTON_LAST)
+        return TRUE;
+    for (int panelId : kCharPanelIds) {
+        if (nID == panelId)
+            return TRUE;
+    }
+    return FALSE;
 }
 
 }  // namespace
@@ -283,17 +296,30 @@ void CBarcodeDlg::CopyToClipboard()
         FlashControl(IsDataEmpty() ? IDC_DATA_EDIT : IDC_ENCODE_COPY);
         return;
     }
-    {
-        CClipboardWriter clipboard(this);
-        clipboard.PutText(text);
-        if (IsDlgButtonChecked(IDC_COPY_FONT_INFO)) {
-            CString face;
-            m_fontCombo.GetWindowText(face);
-            clipboard.PutRichText(text, face);
-        }
+    CClipboardWriter clipboard;
+    clipboard.AddText(text);
+    if (IsDlgButtonChecked(IDC_COPY_FONT_INFO)) {
+        CString face;
+        m_fontCombo.GetWindowText(face);
+        clipboard.AddRichText(text, face);
     }
-    m_notice.ShowWindow(SW_SHOW);
+    if (!clipboard.Write(this)) {
+        // Stays until the next copy, which the flashing button offers.
+        KillTimer(Dravel::kNoticeTimerId);
+        ShowNotice(IDS_COPY_FAILED_NOTICE);
+        FlashControl(IDC_COPY_CLIPBOARD);
+        return;
+    }
+    ShowNotice(IDS_COPIED_NOTICE);
     SetTimer(Dravel::kNoticeTimerId, Dravel::kNoticeTimerMs, nullptr);
+}
+
+void CBarcodeDlg::ShowNotice(UINT nStringId)
+{
+    // The notice paints without a background: hidden first, the dialog paints over the old text.
+    if (m_notice.LoadText(nStringId))
+        m_notice.ShowWindow(SW_HIDE);
+    m_notice.ShowWindow(SW_SHOW);
 }
 
 int CBarcodeDlg::NextStepControl() const
@@ -335,6 +361,7 @@ void CBarcodeDlg::OnFullAscii()
     m_settings.fullAscii = IsDlgButtonChecked(IDC_FULL_ASCII) ? 1 : 0;
     const int width = m_settings.fullAscii ? Dravel::kWideWidth : Dravel::kNarrowWidth;
     SetWindowPos(nullptr, 0, 0, width, Dravel::kDialogHeight, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ShowCharPanel(m_settings.fullAscii);
     if (m_settings.fullAscii)
         return;
     if (ValidateData()) {
@@ -347,6 +374,19 @@ void CBarcodeDlg::OnFullAscii()
     m_dataEdit.SetWindowText("");
     FlashControl(IDC_DATA_EDIT);
     m_dataEdit.SetFocus();
+}
+
+void CBarcodeDlg::ShowCharPanel(BOOL bShow)
+{
+    // A control that is cut off must not take the focus or a key: hidden, the dialog manager
+    // passes it by.
+    CWnd* focus = GetFocus();
+    if (!bShow && focus != nullptr && IsChild(focus) && IsCharPanelControl(focus->GetDlgCtrlID()))
+        GotoDlgCtrl(&m_dataEdit);
+    for (HWND child = ::GetWindow(m_hWnd, GW_CHILD); child != nullptr; child = ::GetWindow(child, GW_HWNDNEXT)) {
+        if (IsCharPanelControl(::GetDlgCtrlID(child)))
+            ::ShowWindow(child, bShow ? SW_SHOWNA : SW_HIDE);
+    }
 }
 
 void CBarcodeDlg::OnSizeRadio(UINT nID)

@@ -33,6 +33,7 @@ public:
     const CFadeStatic& GetDisplay() const { return m_display; }
     const CFadeStatic& GetPreview() const { return m_preview; }
     const CFlashFrame& GetFlash() const { return m_flash; }
+    const CNoticeStatic& GetNotice() const { return m_notice; }
 
 protected:
     BOOL OnInitDialog() override;
@@ -77,7 +78,10 @@ private:
     // The control the user should act on next: the data edit, "Encode & Copy" or the copy.
     int NextStepControl() const;
     void ShowCopyHint();
+    void ShowNotice(UINT nStringId);
     void FlashControl(int nID);
+    // Shows the control-character panel's controls, or hides those the narrow layout cuts off.
+    void ShowCharPanel(BOOL bShow);
     int SelectedPointSize() const;
     BOOL IsDataEmpty() const;
     CString GetData() const;

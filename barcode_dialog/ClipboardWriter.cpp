@@ -3,56 +3,109 @@
 #include "DialogConstants.h"
 
 #include <cstring>
+#include <memory>
+#include <type_traits>
 
 namespace {
 
+struct GlobalFreeDeleter {
+    void operator()(HGLOBAL block) const { ::GlobalFree(block); }
+};
+using GlobalBlock = std::unique_ptr<std::remove_pointer_t<HGLOBAL>, GlobalFreeDeleter>;
+
 // A clipboard block: movable, shareable, zeroed, grown in whole steps, so a zero follows the text.
-HGLOBAL MakeClipboardBlock(const CString& text)
+GlobalBlock MakeClipboardBlock(const CString& text)
 {
     const SIZE_T length = static_cast<SIZE_T>(text.GetLength());
     const SIZE_T size = (length / Dravel::kClipboardBlockStep + 1) * Dravel::kClipboardBlockStep;
-    HGLOBAL block = ::GlobalAlloc(GMEM_MOVEABLE | GMEM_DDESHARE | GMEM_ZEROINIT, size);
+    GlobalBlock block(::GlobalAlloc(GMEM_MOVEABLE | GMEM_DDESHARE | GMEM_ZEROINIT, size));
     if (block == nullptr)
         return nullptr;
-    if (void* bytes = ::GlobalLock(block)) {
-        std::memcpy(bytes, text.GetString(), length);
-        ::GlobalUnlock(block);
-    }
+    void* bytes = ::GlobalLock(block.get());
+    if (bytes == nullptr)
+        return nullptr;
+    std::memcpy(bytes, text.GetString(), length);
+    ::GlobalUnlock(block.get());
     return block;
+}
+
+// The clipboard, open for a window while the object lives. A clipboard viewer or another
+// program's copy holds it for a moment: it is tried again for a short while before giving up.
+class CClipboardOpening {
+public:
+    explicit CClipboardOpening(HWND hOwner)
+    {
+        for (int attempt = 0; attempt < Dravel::kClipboardOpenAttempts; ++attempt) {
+            if (attempt > 0)
+                ::Sleep(Dravel::kClipboardRetryMs);
+            m_open = ::OpenClipboard(hOwner) != FALSE;
+            if (m_open)
+                return;
+        }
+    }
+    ~CClipboardOpening()
+    {
+        if (m_open)
+            ::CloseClipboard();
+    }
+    CClipboardOpening(const CClipboardOpening&) = delete;
+    CClipboardOpening& operator=(const CClipboardOpening&) = delete;
+
+    bool IsOpen() const { return m_open; }
+
+private:
+    bool m_open = false;
+};
+
+// The rich text of an encoded string: every "\", "{" and "}" of it is escaped, so that a reader
+// reads back exactly the string, start and stop characters included.
+CString RichTextOf(const CString& text, const CString& faceName)
+{
+    CString escaped;
+    for (int i = 0; i < text.GetLength(); ++i) {
+        const char ch = text[i];
+        if (ch == '\\' || ch == '{' || ch == '}')
+            escaped += '\\';
+        escaped += ch;
+    }
+    CString rich;
+    rich.Format(Dravel::kRichTextFormat, faceName.GetString(), escaped.GetString());
+    return rich;
 }
 
 }  // namespace
 
-CClipboardWriter::CClipboardWriter(CWnd* pOwner) : m_bOpen(::OpenClipboard(pOwner->GetSafeHwnd()))
+void CClipboardWriter::AddText(const CString& text)
 {
-    if (m_bOpen)
-        ::EmptyClipboard();
+    m_contents.push_back({CF_TEXT, text});
 }
 
-CClipboardWriter::~CClipboardWriter()
+void CClipboardWriter::AddRichText(const CString& text, const CString& faceName)
 {
-    if (m_bOpen)
-        ::CloseClipboard();
+    m_contents.push_back({::RegisterClipboardFormatA(Dravel::kRichTextFormatName), RichTextOf(text, faceName)});
 }
 
-void CClipboardWriter::PutText(const CString& text)
+BOOL CClipboardWriter::Write(CWnd* pOwner) const
 {
-    Put(CF_TEXT, text);
-}
-
-void CClipboardWriter::PutRichText(const CString& text, const CString& faceName)
-{
-    CString rich;
-    rich.Format(Dravel::kRichTextFormat, faceName.GetString(), text.GetString());
-    Put(::RegisterClipboardFormatA(Dravel::kRichTextFormatName), rich);
-}
-
-void CClipboardWriter::Put(UINT format, const CString& contents)
-{
-    if (!m_bOpen)
-        return;
-    // The clipboard owns a block it accepted; one it refused is still ours.
-    HGLOBAL block = MakeClipboardBlock(contents);
-    if (block != nullptr && ::SetClipboardData(format, block) == nullptr)
-        ::GlobalFree(block);
+    // Every block is made before the clipboard is touched: a block that cannot be made leaves
+    // the clipboard as it was.
+    std::vector<GlobalBlock> blocks;
+    for (const Contents& contents : m_contents) {
+        blocks.push_back(MakeClipboardBlock(contents.text));
+        if (blocks.back() == nullptr)
+            return FALSE;
+    }
+    CClipboardOpening clipboard(pOwner->GetSafeHwnd());
+    if (!clipboard.IsOpen() || !::EmptyClipboard())
+        return FALSE;
+    for (size_t i = 0; i < blocks.size(); ++i) {
+        if (::SetClipboardData(m_contents[i].format, blocks[i].get()) == nullptr) {
+            // Not one format without the others.
+            ::EmptyClipboard();
+            return FALSE;
+        }
+        // The clipboard owns a block it accepted.
+        blocks[i].release();
+    }
+    return TRUE;
 }

@@ -17,6 +17,16 @@ CNoticeStatic::CNoticeStatic()
     m_text.LoadString(IDS_COPIED_NOTICE);
 }
 
+BOOL CNoticeStatic::LoadText(UINT nStringId)
+{
+    CString text;
+    text.LoadString(nStringId);
+    if (text == m_text)
+        return FALSE;
+    m_text = text;
+    return TRUE;
+}
+
 void CNoticeStatic::OnPaint()
 {
     // Straight to the screen, over whatever the dialog painted there.

@@ -1,4 +1,5 @@
-// The red "copied" notice that the clipboard copy shows for three seconds.
+// The red notice under the preview: "copied", which the clipboard copy shows for three seconds,
+// or that the copy failed.
 #pragma once
 
 #include "core/String.h"
@@ -10,6 +11,8 @@ public:
     CNoticeStatic();
 
     const CString& GetText() const { return m_text; }
+    // Takes the text of a string resource; false when that is the text already.
+    BOOL LoadText(UINT nStringId);
     // Paints the text into pDC without a background.
     void Paint(CDC* pDC);
 

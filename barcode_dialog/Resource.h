@@ -9,11 +9,12 @@
 #define IDR_MAINFRAME 128
 #define IDCUR_HAND 161
 
-// String tables: control-character labels by view, and the copied notice.
+// String tables: control-character labels by view, and the notices of the copy.
 #define IDS_CHAR_ASCII_FIRST 102
 #define IDS_CHAR_NAME_FIRST 138
 #define IDS_CHAR_KEYBOARD_FIRST 174
 #define IDS_COPIED_NOTICE 210
+#define IDS_COPY_FAILED_NOTICE 211
 
 #define IDC_HUMAN_READABLE 1001
 #define IDC_CHECK_CHARACTER 1002

@@ -7,6 +7,7 @@
 #include "TestFolder.h"
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -161,16 +162,31 @@ TEST_F(BarcodeDlgTest, FullAsciiSwitchResizesAndStandardModeValidates)
     EXPECT_EQ(window.Width(), 688);
     EXPECT_EQ(window.Height(), 450);
 
+    // The controls of the control-character panel that are not shown as the layout wants.
+    std::vector<int> panel = {IDC_CHAR_VIEW, IDC_WEB_LINK};
+    for (int id = IDC_CHAR_BUTTON_FIRST; id <= IDC_CHAR_BUTTON_LAST; ++id)
+        panel.push_back(id);
+    const auto panelShown = [&](bool shown) {
+        std::string wrong;
+        for (int id : panel)
+            if (Shown(id) != shown)
+                wrong += std::to_string(id) + " ";
+        return wrong;
+    };
+    EXPECT_EQ(panelShown(true), "");
+
     Paste("ab");
     Toggle(IDC_FULL_ASCII);
     dialog.GetWindowRect(&window);
     EXPECT_EQ(window.Width(), 490);
     EXPECT_EQ(Data(), CString("AB"));
     EXPECT_EQ(Encoded(), CString("(AB)"));
+    EXPECT_EQ(panelShown(false), "") << "cut off, yet shown";
 
     Toggle(IDC_FULL_ASCII);
     dialog.GetWindowRect(&window);
     EXPECT_EQ(window.Width(), 688);
+    EXPECT_EQ(panelShown(true), "") << "in the wide layout, yet hidden";
     Paste("a<LF>");
     Command(IDC_ENCODE_COPY);
     EXPECT_EQ(Encoded(), CString("(+A$J)"));

@@ -2,10 +2,8 @@
 // message loop, as a user would work it, step by step.
 #include "BarcodeSettings.h"
 #include "HostWindow.h"
-#include "InsertBarcodeData.h"
-#include "ModalScript.h"
+#include "LoadDialogFixture.h"
 #include "SettingsFile.h"
-#include "TestFolder.h"
 
 #include "core/Point.h"
 
@@ -18,16 +16,6 @@
 #include <vector>
 
 namespace {
-
-using LoadDialogFn = int(WINAPI*)(InsertBarcodeData*);
-
-std::string ExeFolder()
-{
-    char path[MAX_PATH] = {};
-    ::GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string folder(path);
-    return folder.substr(0, folder.find_last_of('\\') + 1);
-}
 
 std::string Text(HWND dialog, int id)
 {
@@ -87,36 +75,7 @@ CPoint CentreOf(const RECT& rect)
     return CPoint((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
 }
 
-class LoadDialogTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        // A private copy of the module: its settings file lies beside it, in the test's folder.
-        const std::string copy = folder.File("TolvekDravel.dll");
-        ASSERT_TRUE(::CopyFileA((ExeFolder() + "TolvekDravel.dll").c_str(), copy.c_str(), FALSE));
-        module = ::LoadLibraryA(copy.c_str());
-        ASSERT_NE(module, nullptr);
-        loadDialog = reinterpret_cast<LoadDialogFn>(reinterpret_cast<void*>(::GetProcAddress(module, "LoadDialog")));
-        ASSERT_NE(loadDialog, nullptr);
-    }
-    void TearDown() override
-    {
-        if (module != nullptr)
-            ::FreeLibrary(module);
-    }
-
-    std::string SettingsPath() const { return folder.File("tolvekvantrix.dat"); }
-
-    int Run(InsertBarcodeData* record, std::vector<Step> steps)
-    {
-        ModalScript script(std::move(steps));
-        return loadDialog(record);
-    }
-
-    TestFolder folder;
-    HMODULE module = nullptr;
-    LoadDialogFn loadDialog = nullptr;
-};
+using LoadDialogTest = LoadDialogFixture;
 
 TEST_F(LoadDialogTest, InsertFillsTheRecordExactlyAndLeavesTheSettingsFile)
 {
