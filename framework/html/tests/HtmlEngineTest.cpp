@@ -686,6 +686,14 @@ TEST_F(HtmlLayoutTest, KeepsTheFullStopAfterALinkOnTheHelpPage)
             EXPECT_EQ(shown.find("\n."), std::string::npos) << "zoom " << zoom << ", width " << width << ":\n" << shown;
         }
     }
+    // At this width the full stop after "Using Vantrix Helper dialog" stood alone on its line.
+    constexpr int kWidth = 464;
+    m_layout.Build(m_document, m_fonts, kWidth, HtmlConst::kZoomLevels - 1);
+    Canvas bitmap(kWidth, m_layout.Height(), kBlack);
+    RECT all {0, 0, kWidth, m_layout.Height()};
+    CHtmlPainter::Paint(bitmap.Handle(), m_layout, m_fonts, POINT {0, 0}, all, -1);
+    const std::string path = ScreenshotFolder() + "\\html_excel_page_largest.png";
+    EXPECT_TRUE(bitmap.WritePng(path)) << path;
 }
 
 // ---- Painting ------------------------------------------------------------------
