@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 
 namespace {
 
@@ -511,16 +512,34 @@ void CHtmlLayoutBuilder::AddItem(Item item, Flow& flow)
                                    : (item.font >= 0 ? m_fonts.Metrics(item.font).spaceWidth : 0);
     }
     if (!line.items.empty() && line.width + space + item.width > line.right - line.left) {
-        FlushLine(flow);
-        StartLine(flow);
-        space = 0;
-        item.spaceBefore = false;
+        // The line breaks before the word the item ends, which may have begun in another element
+        // ("dialog</a>."); a word that fills the line alone runs past its end.
+        std::size_t start = line.items.size();
+        while (start > 0 && Joined(line.items[start - 1], start < line.items.size() ? line.items[start] : item))
+            --start;
+        if (start > 0) {
+            std::vector<Item> carried(std::make_move_iterator(line.items.begin() + std::ptrdiff_t(start)),
+                                      std::make_move_iterator(line.items.end()));
+            line.items.erase(line.items.begin() + std::ptrdiff_t(start), line.items.end());
+            line.width = line.items.back().x + line.items.back().width;
+            FlushLine(flow);
+            for (Item& part : carried)
+                AddItem(std::move(part), flow);
+            AddItem(std::move(item), flow);
+            return;
+        }
     }
     item.x = Clamp((long long)line.width + space);
     line.width = Clamp((long long)item.x + item.width);
     line.items.push_back(std::move(item));
     flow.spacePending = false;
     flow.hasContent = true;
+}
+
+bool CHtmlLayoutBuilder::Joined(const Item& previous, const Item& next)
+{
+    return previous.kind == HtmlBoxKind::Text && next.kind == HtmlBoxKind::Text && !next.spaceBefore &&
+        !previous.text.empty() && !next.text.empty() && previous.text.back() != ' ' && next.text.front() != ' ';
 }
 
 void CHtmlLayoutBuilder::LineBreak(const Style& style, Flow& flow)
@@ -1165,10 +1184,10 @@ CHtmlLayoutBuilder::MinMax CHtmlLayoutBuilder::Measure(const CHtmlNode& node, co
     if (found != m_measured.end())
         return found->second;
     MinMax result;
-    int line = 0;
+    int line = 0, word = 0;
     bool space = false;
     std::size_t links = m_out.m_links.size();
-    MeasureInto(node, style, 0, result, line, space);
+    MeasureInto(node, style, 0, result, line, word, space);
     // Links met while measuring are registered again when the cell is laid out.
     m_out.m_links.resize(links);
     result.max = std::max(result.max, line);
@@ -1177,7 +1196,7 @@ CHtmlLayoutBuilder::MinMax CHtmlLayoutBuilder::Measure(const CHtmlNode& node, co
 }
 
 void CHtmlLayoutBuilder::MeasureInto(const CHtmlNode& node, const Style& style, int indent, MinMax& result, int& line,
-                                     bool& space)
+                                     int& word, bool& space)
 {
     for (const auto& childPtr : node.Children()) {
         const CHtmlNode& child = *childPtr;
@@ -1206,6 +1225,7 @@ void CHtmlLayoutBuilder::MeasureInto(const CHtmlNode& node, const Style& style, 
             while (pos < text.size()) {
                 if (IsSpace(text[pos])) {
                     space = line > 0;
+                    word = 0;
                     ++pos;
                     continue;
                 }
@@ -1213,7 +1233,8 @@ void CHtmlLayoutBuilder::MeasureInto(const CHtmlNode& node, const Style& style, 
                 while (end < text.size() && !IsSpace(text[end]))
                     ++end;
                 int w = m_fonts.TextWidth(font, std::string_view(text).substr(pos, end - pos));
-                result.min = std::max(result.min, indent + w);
+                word = Clamp((long long)word + w);  // the lines break only at blanks
+                result.min = std::max(result.min, indent + word);
                 line = Clamp((long long)line + (space ? spaceWidth : 0) + w);
                 space = false;
                 pos = end;
@@ -1225,7 +1246,7 @@ void CHtmlLayoutBuilder::MeasureInto(const CHtmlNode& node, const Style& style, 
             continue;
         auto endLine = [&]() {
             result.max = std::max(result.max, indent + line);
-            line = 0;
+            line = word = 0;
             space = false;
         };
         if (tag == HtmlTag::Br || tag == HtmlTag::Hr) {
@@ -1239,6 +1260,7 @@ void CHtmlLayoutBuilder::MeasureInto(const CHtmlNode& node, const Style& style, 
             int w = int(size.cx) + 2 * ParseInt(child.Attribute("border"), 0, 0, 100);
             result.min = std::max(result.min, indent + w);
             line = Clamp((long long)line + w);
+            word = 0;
             continue;
         }
         if (tag == HtmlTag::Table) {
@@ -1253,7 +1275,7 @@ void CHtmlLayoutBuilder::MeasureInto(const CHtmlNode& node, const Style& style, 
         if (block)
             endLine();
         int childIndent = IsList(tag) ? indent + kListIndent : indent;
-        MeasureInto(child, childStyle, childIndent, result, line, space);
+        MeasureInto(child, childStyle, childIndent, result, line, word, space);
         if (block)
             endLine();
     }

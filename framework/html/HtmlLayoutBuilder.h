@@ -146,6 +146,8 @@ private:
     // Lines and floats.
     void StartLine(Flow& flow);
     void AddItem(Item item, Flow& flow);
+    // No break between two pieces of text with no blank between them.
+    static bool Joined(const Item& previous, const Item& next);
     void FlushLine(Flow& flow);
     void EmitMarker(Flow& flow, int baseline);
     void PlaceFloat(Item item, Flow& flow);
@@ -162,7 +164,9 @@ private:
                                   bool widthGiven, int& usedWidth);
     void AddFrame(const RECT& rect, int border);
     MinMax Measure(const CHtmlNode& node, const Style& style);
-    void MeasureInto(const CHtmlNode& node, const Style& style, int indent, MinMax& result, int& line, bool& space);
+    // line: the width of the line so far; word: of the unbroken text that ends it.
+    void MeasureInto(const CHtmlNode& node, const Style& style, int indent, MinMax& result, int& line, int& word,
+                     bool& space);
 
     // The page's text, written in reading order as the walk meets it. A block's break waits
     // for the next text, so that nested blocks and a page's end add none.

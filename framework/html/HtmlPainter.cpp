@@ -48,10 +48,14 @@ void PaintSelectedText(HDC dc, const CHtmlBox& box, const RECT& rect, HFONT font
     for (int i = first; i < last && i < int(advances.size()); ++i)
         highlight.right += advances[std::size_t(i)];
     FillRect(dc, &highlight, GetSysColorBrush(COLOR_HIGHLIGHT));
+    // The clip region, not ETO_CLIPPED, bounds the redrawn run: some text drivers draw the
+    // underline along the whole run in the highlight text colour whatever the rectangle says,
+    // and wipe out the underline of the parts outside the selection.
+    CDCStateGuard state(dc);
+    IntersectClipRect(dc, highlight.left, highlight.top, highlight.right, highlight.bottom);
     SelectObject(dc, font);
     SetTextColor(dc, GetSysColor(COLOR_HIGHLIGHTTEXT));
-    ExtTextOutA(dc, rect.left, rect.top, ETO_CLIPPED, &highlight, box.text.data(), UINT(advances.size()),
-                advances.data());
+    ExtTextOutA(dc, rect.left, rect.top, 0, nullptr, box.text.data(), UINT(advances.size()), advances.data());
 }
 
 void PaintText(HDC dc, const CHtmlBox& box, const RECT& rect, CHtmlFontCache& fonts, bool hover,

@@ -568,7 +568,9 @@ void CHtmlView::OnMouseMove(UINT, CPoint point)
 {
     if (m_selecting)
         DragSelectionTo(point);
-    int link = LinkAt(point);
+    // A drag that selects text points at no link: the links it crosses keep their look, and only
+    // the selection changes colours where it lies.
+    int link = m_selecting && m_dragged ? -1 : LinkAt(point);
     if (link >= 0 && m_hoverLink < 0) {
         TRACKMOUSEEVENT tme {};
         tme.cbSize = sizeof(tme);

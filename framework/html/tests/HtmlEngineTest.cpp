@@ -627,6 +627,75 @@ TEST_F(HtmlLayoutTest, KeepsOneSpaceAroundInlineElements)
     }
 }
 
+// A word and the text right after it, with no blank between (an element may end between them):
+// the line never breaks between the two.
+struct UnbrokenCase {
+    const char* html;
+    const char* unbroken;  // as ShownText writes it
+};
+
+const UnbrokenCase kUnbrokenCases[] = {
+    {"Select a cell and press the button. See <a href=2>Using Vantrix Helper dialog</a>.", "dialog."},
+    {"The values come from the <b>worksheet functions</b>, which turn them into text", "functions,"},
+    {"The encoder works with <i>either</i>) of the macros that call it", "either)"},
+    {"Answers to common problems are listed under (<a href=2>Frequently Asked</a>) here", "(Frequently"},
+    {"Words of several looks: plain<b>bold</b><i>italic</i><u>under</u> and more words", "plainbolditalicunder"},
+    {"<table cellspacing=0 cellpadding=0><tr><td>Press it. See <a href=2>the dialog</a>.</td>"
+     "<td>The cell beside it</td></tr></table>",
+     "dialog."},
+};
+
+// Wherever the lines break, the unbroken text stays on one line, and no two runs overlap.
+TEST_F(HtmlLayoutTest, BreaksNoLineBetweenAWordAndTheTextRightAfterIt)
+{
+    for (const UnbrokenCase& c : kUnbrokenCases) {
+        for (int width = 130; width <= 420; ++width) {
+            LoadText(std::string("<style>body, table {font-family: Arial; font-size: 9pt}</style><body>") + c.html,
+                     width);
+            const std::string shown = ShownText();
+            ASSERT_NE(shown.find(c.unbroken), std::string::npos)
+                << "page: " << c.html << "\nwidth " << width << ", shown:\n"
+                << shown << "\n"
+                << Dump();
+            const std::vector<CHtmlBox>& boxes = m_layout.Boxes();
+            for (std::size_t i = 0; i < boxes.size(); ++i) {
+                EXPECT_LE(boxes[i].rect.right, width - HtmlConst::kPageMargin)
+                    << "page: " << c.html << "\nwidth " << width << ", \"" << boxes[i].text << "\"";
+                for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+                    RECT both;
+                    bool text = boxes[i].kind == HtmlBoxKind::Text && boxes[j].kind == HtmlBoxKind::Text;
+                    EXPECT_FALSE(text && IntersectRect(&both, &boxes[i].rect, &boxes[j].rect))
+                        << "page: " << c.html << "\nwidth " << width << ", \"" << boxes[i].text << "\" over \""
+                        << boxes[j].text << "\"";
+                }
+            }
+        }
+    }
+}
+
+// The help page on which a full stop after a link stood alone on a line at the largest text size.
+TEST_F(HtmlLayoutTest, KeepsTheFullStopAfterALinkOnTheHelpPage)
+{
+    ASSERT_TRUE(m_document.Load("res://PendrelEn.dll/9", m_modules));
+    for (int zoom : {HtmlConst::kDefaultZoom, HtmlConst::kZoomLevels - 1}) {
+        for (int width = 200; width <= 900; ++width) {
+            m_layout.Build(m_document, m_fonts, width, zoom);
+            const std::string shown = ShownText();
+            EXPECT_NE(shown.find("dialog."), std::string::npos) << "zoom " << zoom << ", width " << width << ":\n"
+                                                                << shown;
+            EXPECT_EQ(shown.find("\n."), std::string::npos) << "zoom " << zoom << ", width " << width << ":\n" << shown;
+        }
+    }
+    // At this width the full stop after "Using Vantrix Helper dialog" stood alone on its line.
+    constexpr int kWidth = 464;
+    m_layout.Build(m_document, m_fonts, kWidth, HtmlConst::kZoomLevels - 1);
+    Canvas bitmap(kWidth, m_layout.Height(), kBlack);
+    RECT all {0, 0, kWidth, m_layout.Height()};
+    CHtmlPainter::Paint(bitmap.Handle(), m_layout, m_fonts, POINT {0, 0}, all, -1);
+    const std::string path = ScreenshotFolder() + "\\html_excel_page_largest.png";
+    EXPECT_TRUE(bitmap.WritePng(path)) << path;
+}
+
 // ---- Painting ------------------------------------------------------------------
 
 TEST_F(HtmlLayoutTest, PaintsLinksRulesAndPictures)

@@ -495,6 +495,20 @@ protected:
         EXPECT_GT(canvas->Count(text, on), 0) << selected;
         EXPECT_EQ(canvas->Count(highlight, off), 0) << plain;
     }
+    // The client x at which a drag from the left edge of a run's line selects up to the end of a
+    // piece of the run's text; -1 when none does.
+    int SelectionEndAfter(const CHtmlBox& run, const std::string& piece)
+    {
+        const int y = (run.rect.top + run.rect.bottom) / 2 - m_view.GetScrollTop();
+        for (int x = run.rect.left; x <= run.rect.right; ++x) {
+            Drag(POINT {0, y}, POINT {x, y});
+            const std::string selected(m_view.GetSelectedText());
+            if (selected.size() >= piece.size() &&
+                selected.compare(selected.size() - piece.size(), piece.size(), piece) == 0)
+                return x;
+        }
+        return -1;
+    }
 };
 
 TEST_F(HtmlSelectionPaintTest, SelectedTextIsHighlightedAndStaysThroughScrollResizeAndZoom)
@@ -524,6 +538,60 @@ TEST_F(HtmlSelectionPaintTest, SelectedTextIsHighlightedAndStaysThroughScrollRes
     Click(POINT {1, 1});
     std::unique_ptr<Canvas> canvas = Paint();
     EXPECT_EQ(canvas->Count(GetSysColor(COLOR_HIGHLIGHT)), 0);
+}
+
+// A selection inside a link changes the colours where it lies and nowhere else: the parts of the
+// link outside it keep their look, underline included, and its own part is underlined in the
+// highlight text colour.
+TEST_F(HtmlSelectionPaintTest, PartOfALinkSelectedKeepsTheRestOfTheLinkAsItWas)
+{
+    Go(HelpPage(3));
+    const CHtmlBox* link = Run("Frequently Asked Questions (Word)");
+    ASSERT_TRUE(link);
+    ASSERT_GE(link->link, 0);
+    RECT run = ClientRect("Frequently Asked Questions (Word)", m_view.GetScrollTop());
+    std::unique_ptr<Canvas> plain = Paint();
+
+    const int from = SelectionEndAfter(*link, "Frequently As");
+    const int to = SelectionEndAfter(*link, "Frequently Asked Quest");
+    ASSERT_TRUE(from > 0 && to > from) << from << " " << to;
+    const int y = (run.top + run.bottom) / 2;
+    Drag(POINT {from, y}, POINT {to, y});
+    ASSERT_EQ(std::string(m_view.GetSelectedText()), "ked Quest");
+    std::unique_ptr<Canvas> selected = Paint();
+    const std::string path = ScreenshotFolder() + "\\html_selection_in_link.png";
+    EXPECT_TRUE(selected->WritePng(path)) << path;
+
+    const COLORREF highlight = GetSysColor(COLOR_HIGHLIGHT), highlightText = GetSysColor(COLOR_HIGHLIGHTTEXT);
+    const CRect lit = selected->BoundsOf(highlight, run);
+    ASSERT_FALSE(lit.IsRectEmpty());
+    EXPECT_GT(lit.left, run.left);
+    EXPECT_LT(lit.right, run.right);
+    // The underline: the row of the run with the most of the link's colour.
+    int underline = -1, most = 0;
+    for (int row = run.top; row < run.bottom; ++row) {
+        int count = plain->Count(link->colour, RECT {run.left, row, run.right, row + 1});
+        if (count > most) {
+            most = count;
+            underline = row;
+        }
+    }
+    ASSERT_GT(most, (run.right - run.left) * 9 / 10) << "the link is underlined";
+
+    int changed = 0;
+    for (int row = run.top; row < run.bottom; ++row)
+        for (int x = run.left; x < run.right; ++x)
+            if ((x < lit.left || x >= lit.right) && selected->Pixel(x, row) != plain->Pixel(x, row))
+                ++changed;
+    EXPECT_EQ(changed, 0) << "pixels of the link outside the selection changed";
+    EXPECT_EQ(selected->Count(link->colour, RECT {run.left, underline, lit.left, underline + 1}),
+              plain->Count(link->colour, RECT {run.left, underline, lit.left, underline + 1}));
+    EXPECT_EQ(selected->Count(link->colour, RECT {lit.right, underline, run.right, underline + 1}),
+              plain->Count(link->colour, RECT {lit.right, underline, run.right, underline + 1}));
+    EXPECT_EQ(selected->Count(highlightText, RECT {lit.left, underline, lit.right, underline + 1}),
+              lit.right - lit.left)
+        << "the selected part is underlined in the highlight text colour";
+    EXPECT_EQ(selected->Count(link->colour, lit), 0);
 }
 
 TEST_F(HtmlSelectionPaintTest, WritesAScreenshotOfASelection)
