@@ -698,7 +698,8 @@ void CHtmlLayoutBuilder::PlaceFloat(Item item, Flow& flow)
     int left = 0, right = 0;
     EdgesAt(flow, top, left, right);
     bool onLeft = item.floatLeft;
-    int x = onLeft ? left : right - item.width;
+    // A picture wider than the room starts at its left edge and widens the page to the right.
+    int x = onLeft ? left : std::max(left, right - item.width);
     RECT rect {x, top, Clamp((long long)x + item.width), Clamp((long long)top + item.height)};
     flow.floats.push_back({rect, onLeft});
     CHtmlBox box;
