@@ -445,6 +445,10 @@ void CHtmlLayoutBuilder::AddPreText(const std::string& text, const Style& style,
             item.width = m_fonts.TextWidth(font, segment);
             item.ascent = m_fonts.Metrics(font).ascent;
             item.descent = m_fonts.Metrics(font).descent;
+            // Preformatted text breaks only at its own line ends: a line too long widens the page.
+            Line& line = flow.line;
+            if (!line.items.empty())
+                line.right = std::max(line.right, Clamp((long long)line.left + line.width + item.width));
             AddItem(item, flow);
             segment.clear();
         }

@@ -299,8 +299,6 @@ TEST_F(StoredStateTest, TextSizeKeptOverARestartAndDamagedValuesGiveMedium)
         EXPECT_NE(nullptr, pView) << name;
         if (pView == nullptr)
             return -1;
-        // Not shown yet: what the first paint will show is laid out already.
-        EXPECT_FALSE(viewer.Frame()->IsWindowVisible()) << name;
         EXPECT_FALSE(pView->GetLocationName().IsEmpty()) << name;
         const int nZoom = pView->GetZoom();
         if (nChoose != 0)

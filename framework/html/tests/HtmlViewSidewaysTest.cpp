@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 
 namespace {
@@ -23,15 +24,6 @@ constexpr int kViewHeight = 240;
 
 // The help module's Visual Basic page, whose code sample has the longest lines.
 const std::string kVisualBasicPage = "res://PendrelEn.dll/21";
-
-RECT LinkBounds(const CHtmlLayout& layout, int link)
-{
-    RECT bounds {0, 0, 0, 0};
-    for (const CHtmlBox& box : layout.Boxes())
-        if (box.link == link)
-            UnionRect(&bounds, &bounds, &box.rect);
-    return bounds;
-}
 
 bool HasStyle(HWND hWnd, DWORD style)
 {
@@ -98,12 +90,16 @@ TEST(HtmlLayoutWidth, WhatCannotBreakWidensThePageAndNothingStartsLeftOfIt)
         const char* html;
         int width;
         bool wider;
+        int lines = -1;  // the text lines expected; -1: any number
     } cases[] = {
         {"words that fit", "<p>a few short words that wrap onto lines</p>", 200, false},
         {"a long word", "<p>a Pneumonoultramicroscopicsilicovolcanoconiosis word</p>", 200, true},
         {"a long centred word", "<p align=center>Pneumonoultramicroscopicsilicovolcanoconiosis</p>", 200, true},
         {"a preformatted line", "<pre>a preformatted line that does not wrap at all, whatever the width</pre>", 200,
-         true},
+         true, 1},
+        {"a preformatted line of several elements",
+         "<pre>a preformatted line <b>that does not</b> wrap <a href=x>at all</a>, whatever the width</pre>", 200, true,
+         1},
         {"a wide table", "<table border=1><tr><td>Anotherunbreakablewordinsideatable</td><td>x</td></tr></table>", 200,
          true},
         {"a wide picture", "<p><img width=500 height=10 alt=x></p>", 200, true},
@@ -119,10 +115,15 @@ TEST(HtmlLayoutWidth, WhatCannotBreakWidensThePageAndNothingStartsLeftOfIt)
         layout.Build(document, fonts, c.width, HtmlConst::kDefaultZoom);
         EXPECT_EQ(layout.Width(), c.width) << c.what;
         EXPECT_EQ(layout.ContentWidth() > c.width, c.wider) << c.what << ": " << layout.ContentWidth();
+        std::set<LONG> tops;
         for (const CHtmlBox& box : layout.Boxes()) {
+            if (box.kind == HtmlBoxKind::Text)
+                tops.insert(box.rect.top);
             EXPECT_GE(box.rect.left, 0) << c.what;
             EXPECT_LE(box.rect.right + HtmlConst::kPageMargin, layout.ContentWidth()) << c.what;
         }
+        if (c.lines >= 0)
+            EXPECT_EQ(int(tops.size()), c.lines) << c.what;
     }
 }
 
@@ -138,7 +139,7 @@ TEST_F(HtmlViewSidewaysTest, TheBarSpansTheLaidOutWidthWhereItExceedsTheView)
         {PageAddress("WIDE"), 0, 1400, false},
         {PageAddress("1"), HtmlConst::kDefaultZoom, kViewWidth, false},
         {PageAddress("1"), 4, 160, true},
-        {kVisualBasicPage, 3, 760, true},
+        {kVisualBasicPage, 3, 640, true},
         {kVisualBasicPage, 4, 760, true},
         {kVisualBasicPage, 0, 1400, false},
     };
@@ -215,7 +216,7 @@ TEST_F(HtmlViewSidewaysTest, TheBarGoesWhenThePageFitsAndEveryNewPageStartsAtIts
     m_view.SendMessage(WM_HSCROLL, SB_RIGHT, 0);
     ASSERT_GT(m_view.GetScrollLeft(), 0);
     // A wider view: the whole width in view, the bar gone.
-    m_view.SetWindowPos(nullptr, 0, 0, 1600, kViewHeight, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    m_view.SetWindowPos(nullptr, 0, 0, 2000, kViewHeight, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     EXPECT_EQ(m_view.GetScrollLeft(), 0);
     EXPECT_FALSE(HasStyle(m_view.m_hWnd, WS_HSCROLL));
     m_view.SetWindowPos(nullptr, 0, 0, kViewWidth, kViewHeight, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -232,7 +233,7 @@ TEST_F(HtmlViewSidewaysTest, TheBarGoesWhenThePageFitsAndEveryNewPageStartsAtIts
     EXPECT_EQ(m_view.GetScrollLeft(), 0);
     EXPECT_TRUE(HasStyle(m_view.m_hWnd, WS_HSCROLL));
     // A smaller text size that fits takes the bar away too.
-    m_view.SetWindowPos(nullptr, 0, 0, 1000, kViewHeight, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    m_view.SetWindowPos(nullptr, 0, 0, 1400, kViewHeight, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     Zoom(4);
     ASSERT_TRUE(HasStyle(m_view.m_hWnd, WS_HSCROLL));
     m_view.SendMessage(WM_HSCROLL, SB_RIGHT, 0);
@@ -279,9 +280,10 @@ TEST_F(HtmlViewSidewaysTest, LinksSelectionAndTheFocusFollowTheSidewaysPosition)
     EXPECT_EQ(std::string(m_view.GetSelectedText()), "last");
     m_view.SendMessage(WM_LBUTTONUP, 0, Point(onLast));
 
-    // A drag held right of the view scrolls on sideways and the selection grows with it.
+    // A drag along the preformatted line held right of the view scrolls on sideways and the
+    // selection grows with it.
     m_view.SendMessage(WM_HSCROLL, SB_LEFT, 0);
-    const CHtmlBox* first = Box("and then");
+    const CHtmlBox* first = Box("A preformatted");
     ASSERT_TRUE(first);
     const POINT press = InClient(POINT {first->rect.left + 1, (first->rect.top + first->rect.bottom) / 2});
     const POINT beyond {width + 40, press.y};
