@@ -1,8 +1,8 @@
 // CHelpView: the HTML view that shows the help pages. Every completed page enters the
 // document's history; Back, Forward and the history picks navigate through that history,
 // the text size commands set the zoom and keep it in the per-user settings for the next start,
-// Refresh reloads the page. The page has its context menu
-// and keys of its own for the history and printing.
+// Refresh reloads the page. The page has its context menu and keys of its own for the history
+// and printing.
 #pragma once
 #include "html/HtmlView.h"
 
