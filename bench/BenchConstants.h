@@ -24,6 +24,10 @@ constexpr int kHtmlResourceType = 23;
 constexpr int kViewWidth = 640;
 constexpr int kViewHeight = 480;
 constexpr int kMaxPaintHeight = 4096;
+// The largest page at the largest text size in a pane this narrow is wider than the pane.
+constexpr int kNarrowViewWidth = 400;
+// Painting a page scrolled sideways costs no more than painting it at its left edge.
+constexpr double kSidewaysPaintGoal = 1.2;
 
 // Goals: the subject's time is at most this many times the baseline's.
 constexpr double kMixedCallGoal = 3.0;

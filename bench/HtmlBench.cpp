@@ -1,8 +1,10 @@
 #include "HtmlBench.h"
 
+#include "BatchTimer.h"
 #include "BenchConstants.h"
 #include "Canvas.h"
 #include "HelpPages.h"
+#include "RatioStats.h"
 #include "ResultTable.h"
 #include "Stopwatch.h"
 
@@ -90,6 +92,35 @@ void DrawPlain(Canvas& canvas, HFONT font, HMODULE module, int page)
               DT_WORDBREAK | DT_NOPREFIX | DT_EXPANDTABS);
     SelectObject(canvas.Handle(), old);
 }
+// The whole page painted as the view paints it, at its left edge and scrolled to its right end,
+// in a view narrower than the page. Leaves the view showing the page at Largest.
+CRatioStats PaintSideways(CHtmlView& view)
+{
+    view.SetWindowPos(nullptr, 0, 0, Bench::kNarrowViewWidth, Bench::kViewHeight,
+                      SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    VARIANT largest;
+    VariantInit(&largest);
+    largest.vt = VT_I4;
+    largest.lVal = HtmlConst::kZoomLevels - 1;
+    view.ExecWB(OLECMDID_ZOOM, OLECMDEXECOPT_DONTPROMPTUSER, &largest, nullptr);
+    RECT client;
+    view.GetClientRect(&client);
+    const int maxLeft = std::max(0, view.GetLayout().ContentWidth() - int(client.right));
+    Canvas canvas(std::max(1, int(client.right)), std::min(view.GetLayout().Height(), Bench::kMaxPaintHeight));
+    const RECT area {0, 0, canvas.Width(), canvas.Height()};
+    const auto paintAt = [&](int left) {
+        return [&, left] {
+            view.DrawPage(canvas.Handle(), area, 0, left);
+        };
+    };
+    const int count = CBatchTimer::Calibrate(paintAt(0));
+    CRatioStats stats;
+    for (int round = 0; round < Bench::kRounds; ++round) {
+        const double atLeftEdge = CBatchTimer::SecondsPerRun(paintAt(0), count);
+        stats.Add(atLeftEdge, CBatchTimer::SecondsPerRun(paintAt(maxLeft), count));
+    }
+    return stats;
+}
 }  // namespace
 
 void CHtmlBench::Run(CResultTable& table)
@@ -161,6 +192,8 @@ void CHtmlBench::Run(CResultTable& table)
         allCopied = view.CopySelection() && allCopied;
         copying.Add(plain, CStopwatch::Now() - start);
     }
+    const CRatioStats sideways = PaintSideways(view);
+    const int contentWidth = view.GetLayout().ContentWidth();
     view.DestroyWindow();
 
     const std::string pageName =
@@ -183,6 +216,13 @@ void CHtmlBench::Run(CResultTable& table)
                    CResultTable::Duration(copying.MedianSubject()),
                    "its bytes as plain text on the clipboard " + CResultTable::Duration(copying.MedianBaseline()),
                    copying);
+    table.AddRatio("the largest page at Largest, " + std::to_string(contentWidth) + " px wide in a " +
+                       std::to_string(Bench::kNarrowViewWidth) + " px view: painted scrolled to its right end",
+                   CResultTable::Duration(sideways.MedianSubject()),
+                   "painted at its left edge " + CResultTable::Duration(sideways.MedianBaseline()), sideways);
+    table.AddValue("goal for painting sideways",
+                   CResultTable::Format("within %.1fx", Bench::kSidewaysPaintGoal) +
+                       (sideways.MedianRatio() <= Bench::kSidewaysPaintGoal ? ", met" : ", missed"));
     table.AddValue("goal for the copy",
                    CResultTable::Duration(Bench::kCopyPageMaxSeconds) +
                        (copying.MedianSubject() <= Bench::kCopyPageMaxSeconds ? ", met" : ", missed"));

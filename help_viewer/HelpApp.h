@@ -3,6 +3,7 @@
 // content module the command line (or the Load Documentation dialog) names, and frees it and
 // stores the look at exit.
 #pragma once
+#include "ViewerConstants.h"
 #include "foundation/WTKWorkspace.h"
 #include "win/WinApp.h"
 
@@ -11,7 +12,7 @@ public:
     // The company key under HKCU\Software; the profile name is the application title.
     static constexpr char kRegistryKey[] = "Tolvek";
     static constexpr char kAppTitle[] = "Lumidoc";
-    static constexpr char kSettingsSection[] = "Settings";
+    static constexpr const char* kSettingsSection = Lumidoc::kSettingsSection;
     static constexpr char kAppLookEntry[] = "AppLook";
     // The look a first start shows.
     static constexpr int kDefaultLook = 32874;

@@ -9,6 +9,7 @@
 #include "docview/FrameWnd.h"
 #include "win/CmdUI.h"
 #include "win/Menu.h"
+#include "win/WinApp.h"
 
 #include <memory>
 
@@ -46,6 +47,8 @@ void CHelpView::OnInitialUpdate()
 {
     CStartTrace::Mark("stored state");
     CHtmlView::OnInitialUpdate();
+    // The page is laid out once, at the size the reader chose last time.
+    SetTextSize(StoredTextSize());
     ShowTopic(CContentModule::Current().GetStartTopic());
     // Before the frame first shows: its first paint then shows the page, instead of an empty
     // view painted once and the page painted in a second round.
@@ -79,11 +82,35 @@ void CHelpView::OnDocumentComplete(LPCSTR lpszURL)
 void CHelpView::OnTextSize(UINT nID)
 {
     // Largest is the first command and the highest zoom level.
+    SetTextSize(Lumidoc::kZoomLargest - static_cast<int>(nID - ID_TEXT_LARGEST));
+    StoreTextSize(GetZoom());
+}
+
+void CHelpView::SetTextSize(int nZoom)
+{
     VARIANT level;
     ::VariantInit(&level);
     level.vt = VT_I4;
-    level.lVal = Lumidoc::kZoomLargest - static_cast<LONG>(nID - ID_TEXT_LARGEST);
+    level.lVal = nZoom;
     ExecWB(OLECMDID_ZOOM, OLECMDEXECOPT_DONTPROMPTUSER, &level, nullptr);
+}
+
+int CHelpView::StoredTextSize()
+{
+    CWinApp* pApp = FwGetApp();
+    if (pApp == nullptr)
+        return Lumidoc::kZoomMedium;
+    // Anyone may have written the value: only a level the menu offers is taken.
+    const int nZoom =
+        static_cast<int>(pApp->GetProfileInt(Lumidoc::kSettingsSection, Lumidoc::kTextSizeEntry, Lumidoc::kZoomMedium));
+    return nZoom >= Lumidoc::kZoomSmallest && nZoom <= Lumidoc::kZoomLargest ? nZoom : Lumidoc::kZoomMedium;
+}
+
+void CHelpView::StoreTextSize(int nZoom)
+{
+    // Kept as soon as it is chosen, so that a run that does not end normally keeps it too.
+    if (CWinApp* pApp = FwGetApp())
+        pApp->WriteProfileInt(Lumidoc::kSettingsSection, Lumidoc::kTextSizeEntry, nZoom);
 }
 
 void CHelpView::OnPageRefresh()

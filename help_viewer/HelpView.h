@@ -1,7 +1,8 @@
 // CHelpView: the HTML view that shows the help pages. Every completed page enters the
 // document's history; Back, Forward and the history picks navigate through that history,
-// the text size commands set the zoom, Refresh reloads the page. The page has its context menu
-// and keys of its own for the history and printing.
+// the text size commands set the zoom and keep it in the per-user settings for the next start,
+// Refresh reloads the page. The page has its context menu and keys of its own for the history
+// and printing.
 #pragma once
 #include "html/HtmlView.h"
 
@@ -44,4 +45,9 @@ private:
     // A key of the page's own that runs a command, as the frame's accelerators do: through the
     // frame, so that a disabled command does nothing. FALSE when the key is not one of them.
     BOOL RunPageKey(UINT nChar, bool bAlt);
+    // The text size stored by an earlier run; Medium when none is stored or the value is not a
+    // text size.
+    static int StoredTextSize();
+    static void StoreTextSize(int nZoom);
+    void SetTextSize(int nZoom);
 };

@@ -51,6 +51,13 @@ constexpr PageKey kPageKeys[] = {
 
 // ---- Text sizes: the zoom level of "Largest"; each smaller size is one level less ----
 constexpr int kZoomLargest = 4;
+constexpr int kZoomSmallest = 0;
+constexpr int kZoomMedium = 2;
+
+// ---- Per-user settings: the workspace's section, and the text size the reader chose (a zoom
+// level) in it ----
+constexpr char kSettingsSection[] = "Settings";
+constexpr char kTextSizeEntry[] = "TextSize";
 
 // ---- Load Documentation dialog ----
 constexpr int kPathBufferSize = MAX_PATH;

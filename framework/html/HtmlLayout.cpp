@@ -1,7 +1,9 @@
 #include "html/HtmlLayout.h"
+#include "html/HtmlConstants.h"
 #include "html/HtmlFontCache.h"
 #include "html/HtmlLayoutBuilder.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -35,6 +37,12 @@ void CHtmlLayout::Build(const CHtmlDocument& document, CHtmlFontCache& fonts, in
     *this = CHtmlLayout();
     CHtmlLayoutBuilder builder(document, fonts, zoom, *this);
     builder.Build(width);
+    // What reaches past the right margin keeps a margin of its own after it.
+    long long right = m_width;
+    for (const CHtmlBox& box : m_boxes)
+        if (box.rect.right > box.rect.left)
+            right = std::max<long long>(right, (long long)box.rect.right + HtmlConst::kPageMargin);
+    m_contentWidth = int(std::min<long long>(right, HtmlConst::kMaxLayoutExtent));
 }
 
 int CHtmlLayout::HitTest(POINT point) const

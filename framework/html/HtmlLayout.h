@@ -48,7 +48,11 @@ public:
 
     const std::vector<CHtmlBox>& Boxes() const { return m_boxes; }
     const std::vector<CHtmlLink>& Links() const { return m_links; }
+    // The width the page was laid out for.
     int Width() const { return m_width; }
+    // The width the page takes: more than Width() where something that cannot break (a long
+    // word, a preformatted line, a wide table or picture) reaches past the right margin.
+    int ContentWidth() const { return m_contentWidth; }
     int Height() const { return m_height; }
     COLORREF Background() const { return m_background; }
     // The page's text in reading order, as it is copied: a line break (CR LF) after each
@@ -80,6 +84,7 @@ private:
     std::vector<std::pair<std::string, int>> m_anchors;
     std::string m_text;
     int m_width = 0;
+    int m_contentWidth = 0;
     int m_height = 0;
     COLORREF m_background = RGB(255, 255, 255);
     bool m_hasHoverColour = false;

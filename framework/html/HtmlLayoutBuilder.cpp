@@ -446,6 +446,10 @@ void CHtmlLayoutBuilder::AddPreText(const std::string& text, const Style& style,
             item.width = m_fonts.TextWidth(font, segment);
             item.ascent = m_fonts.Metrics(font).ascent;
             item.descent = m_fonts.Metrics(font).descent;
+            // Preformatted text breaks only at its own line ends: a line too long widens the page.
+            Line& line = flow.line;
+            if (!line.items.empty())
+                line.right = std::max(line.right, Clamp((long long)line.left + line.width + item.width));
             AddItem(item, flow);
             segment.clear();
         }
@@ -717,7 +721,8 @@ void CHtmlLayoutBuilder::PlaceFloat(Item item, Flow& flow)
     int left = 0, right = 0;
     EdgesAt(flow, top, left, right);
     bool onLeft = item.floatLeft;
-    int x = onLeft ? left : right - item.width;
+    // A picture wider than the room starts at its left edge and widens the page to the right.
+    int x = onLeft ? left : std::max(left, right - item.width);
     RECT rect {x, top, Clamp((long long)x + item.width), Clamp((long long)top + item.height)};
     flow.floats.push_back({rect, onLeft});
     CHtmlBox box;

@@ -31,6 +31,21 @@ bool OpensNewWindow(const std::string& target)
         lstrcmpiA(target.c_str(), "_parent") != 0;
 }
 
+// How far a point lies beyond the view's extent 0 to size: negative before it, 0 inside it.
+int Beyond(int at, int size)
+{
+    return at < 0 ? at : at >= size ? at - size + 1 : 0;
+}
+
+// Farther out scrolls faster, up to a page a step.
+int SelectionScrollStep(int beyond, int size)
+{
+    if (beyond == 0)
+        return 0;
+    int step = std::clamp(std::abs(beyond), HtmlConst::kLineStep / 2, std::max(HtmlConst::kLineStep, size));
+    return beyond < 0 ? -step : step;
+}
+
 }  // namespace
 
 IMPLEMENT_DYNCREATE(CHtmlView, CView)
@@ -41,7 +56,9 @@ BEGIN_MESSAGE_MAP(CHtmlView, CView)
     ON_MESSAGE(WM_ERASEBKGND, OnEraseBackground)
     ON_WM_SIZE()
     ON_WM_VSCROLL()
+    ON_WM_HSCROLL()
     ON_WM_MOUSEWHEEL()
+    ON_MESSAGE(WM_MOUSEHWHEEL, OnMouseHWheel)
     ON_WM_KEYDOWN()
     ON_WM_SYSKEYDOWN()
     ON_WM_GETDLGCODE()
@@ -73,7 +90,8 @@ BOOL CHtmlView::PreCreateWindow(CREATESTRUCTA& cs)
 {
     if (!cs.lpszClass)
         cs.lpszClass = RegisterWndClass(CS_DBLCLKS, ClassArrowCursor(), nullptr);
-    cs.style |= WS_VSCROLL;
+    // The horizontal bar shows only while the page is wider than the view.
+    cs.style |= WS_VSCROLL | WS_HSCROLL;
     return cs.lpszClass != nullptr;
 }
 
@@ -170,6 +188,7 @@ void CHtmlView::Complete(const Navigation& navigation)
     if (!loaded)
         document->LoadErrorPage(address);
     int previousTop = m_scrollTop;
+    int previousLeft = m_scrollLeft;
     m_document = std::move(document);
     m_address = address;
     m_locationName = (loaded && !m_document->Title().empty()) ? m_document->Title() : address;
@@ -178,6 +197,8 @@ void CHtmlView::Complete(const Navigation& navigation)
     m_linkFocus.Reset();
     m_selection.Clear();
     EndSelecting();
+    // Every new page starts at its left edge; a refresh keeps the place.
+    m_scrollLeft = navigation.kind == NavigationKind::Refresh ? previousLeft : 0;
     Relayout();
 
     int top = 0;
@@ -273,11 +294,14 @@ void CHtmlView::SetZoom(int zoom)
     if (zoom == m_zoom)
         return;
     int oldHeight = std::max(1, m_layout.Height());
+    int oldWidth = std::max(1, m_layout.ContentWidth());
     int oldTop = m_scrollTop;
+    int oldLeft = m_scrollLeft;
     m_zoom = zoom;
     Relayout();
     // Keep the same part of the page in view.
     ScrollTo(int((long long)oldTop * m_layout.Height() / oldHeight));
+    ScrollSidewaysTo(int((long long)oldLeft * m_layout.ContentWidth() / oldWidth));
     Invalidate(FALSE);
 }
 
@@ -301,10 +325,25 @@ int CHtmlView::ClientHeight() const
     return client.bottom - client.top;
 }
 
+int CHtmlView::ClientWidth() const
+{
+    RECT client {0, 0, 0, 0};
+    if (m_hWnd)
+        ::GetClientRect(m_hWnd, &client);
+    return client.right - client.left;
+}
+
+int CHtmlView::MaxScrollLeft() const
+{
+    return std::max(0, m_layout.ContentWidth() - ClientWidth());
+}
+
 void CHtmlView::UpdateScrollBar()
 {
     if (!m_hWnd)
         return;
+    // First the sideways bar: showing or hiding it changes the height the vertical one spans.
+    UpdateSidewaysScrollBar();
     int maxTop = std::max(0, m_layout.Height() - ClientHeight());
     m_scrollTop = std::clamp(m_scrollTop, 0, maxTop);
     SCROLLINFO si {};
@@ -325,6 +364,25 @@ void CHtmlView::UpdateScrollBar()
     SetScrollInfo(SB_VERT, &si, TRUE);
 }
 
+void CHtmlView::UpdateSidewaysScrollBar()
+{
+    m_scrollLeft = std::clamp(m_scrollLeft, 0, MaxScrollLeft());
+    // Without SIF_DISABLENOSCROLL the bar hides itself while the whole width is in view.
+    SCROLLINFO si {};
+    si.fMask = SIF_ALL;
+    si.nMin = 0;
+    si.nMax = std::max(0, m_layout.ContentWidth() - 1);
+    si.nPage = UINT(std::max(0, ClientWidth()));
+    si.nPos = m_scrollLeft;
+    SCROLLINFO shown {};
+    shown.cbSize = sizeof(shown);
+    shown.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+    if (::GetScrollInfo(m_hWnd, SB_HORZ, &shown) && shown.nMin == si.nMin && shown.nMax == si.nMax &&
+        shown.nPage == si.nPage && shown.nPos == si.nPos)
+        return;
+    SetScrollInfo(SB_HORZ, &si, TRUE);
+}
+
 void CHtmlView::ScrollTo(int top)
 {
     int maxTop = std::max(0, m_layout.Height() - ClientHeight());
@@ -338,20 +396,32 @@ void CHtmlView::ScrollTo(int top)
     Invalidate(FALSE);
 }
 
-void CHtmlView::DrawPage(HDC hDC, const RECT& rcTarget, int nTop)
+void CHtmlView::ScrollSidewaysTo(int left)
 {
-    CHtmlPainter::Paint(hDC, m_layout, m_fonts, POINT {rcTarget.left, rcTarget.top - nTop}, rcTarget, m_hoverLink,
-                        m_selection.Range(m_layout));
-    DrawLinkFocus(hDC, rcTarget, nTop);
+    left = std::clamp(left, 0, MaxScrollLeft());
+    if (left == m_scrollLeft) {
+        UpdateScrollBar();
+        return;
+    }
+    m_scrollLeft = left;
+    UpdateScrollBar();
+    Invalidate(FALSE);
 }
 
-void CHtmlView::DrawLinkFocus(HDC hDC, const RECT& rcTarget, int nTop)
+void CHtmlView::DrawPage(HDC hDC, const RECT& rcTarget, int nTop, int nLeft)
+{
+    CHtmlPainter::Paint(hDC, m_layout, m_fonts, POINT {rcTarget.left - nLeft, rcTarget.top - nTop}, rcTarget,
+                        m_hoverLink, m_selection.Range(m_layout));
+    DrawLinkFocus(hDC, rcTarget, nTop, nLeft);
+}
+
+void CHtmlView::DrawLinkFocus(HDC hDC, const RECT& rcTarget, int nTop, int nLeft)
 {
     // Shown only while the keys come here, as the system's controls show theirs.
     if (m_hWnd == nullptr || ::GetFocus() != m_hWnd)
         return;
     for (RECT rect : m_linkFocus.Rects(m_layout)) {
-        ::OffsetRect(&rect, rcTarget.left, rcTarget.top - nTop);
+        ::OffsetRect(&rect, rcTarget.left - nLeft, rcTarget.top - nTop);
         RECT shown;
         if (::IntersectRect(&shown, &rect, &rcTarget))
             ::DrawFocusRect(hDC, &rect);
@@ -366,7 +436,8 @@ void CHtmlView::OnPaint()
         return;
     // Painted off screen first: a page drawn run by run would flicker while scrolling.
     CMemDC buffer(&dc, area);
-    DrawPage(buffer.GetSafeHdc(), area, m_scrollTop);
+    // The page is drawn from the view's origin: area is in view coordinates.
+    DrawPage(buffer.GetSafeHdc(), area, m_scrollTop + area.top, m_scrollLeft + area.left);
 }
 
 LRESULT CHtmlView::OnEraseBackground(WPARAM, LPARAM)
@@ -409,27 +480,80 @@ void CHtmlView::OnVScroll(UINT nSBCode, UINT, CScrollBar*)
         ScrollTo(m_layout.Height());
         break;
     case SB_THUMBTRACK:
-    case SB_THUMBPOSITION: {
-        SCROLLINFO si {};
-        si.cbSize = sizeof(si);
-        si.fMask = SIF_TRACKPOS;
-        if (::GetScrollInfo(m_hWnd, SB_VERT, &si))
-            ScrollTo(si.nTrackPos);
+    case SB_THUMBPOSITION:
+        ScrollTo(TrackPosition(SB_VERT));
         break;
-    }
     default:
         break;
     }
 }
 
-BOOL CHtmlView::OnMouseWheel(UINT, short zDelta, CPoint)
+void CHtmlView::OnHScroll(UINT nSBCode, UINT, CScrollBar*)
+{
+    int page = std::max(HtmlConst::kLineStep, ClientWidth() - HtmlConst::kLineStep);
+    switch (nSBCode) {
+    case SB_LINELEFT:
+        ScrollSidewaysTo(m_scrollLeft - HtmlConst::kLineStep);
+        break;
+    case SB_LINERIGHT:
+        ScrollSidewaysTo(m_scrollLeft + HtmlConst::kLineStep);
+        break;
+    case SB_PAGELEFT:
+        ScrollSidewaysTo(m_scrollLeft - page);
+        break;
+    case SB_PAGERIGHT:
+        ScrollSidewaysTo(m_scrollLeft + page);
+        break;
+    case SB_LEFT:
+        ScrollSidewaysTo(0);
+        break;
+    case SB_RIGHT:
+        ScrollSidewaysTo(MaxScrollLeft());
+        break;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION:
+        ScrollSidewaysTo(TrackPosition(SB_HORZ));
+        break;
+    default:
+        break;
+    }
+}
+
+int CHtmlView::TrackPosition(int nBar) const
+{
+    SCROLLINFO si {};
+    si.cbSize = sizeof(si);
+    si.fMask = SIF_TRACKPOS;
+    if (!::GetScrollInfo(m_hWnd, nBar, &si))
+        return nBar == SB_VERT ? m_scrollTop : m_scrollLeft;
+    return si.nTrackPos;
+}
+
+int CHtmlView::WheelStep(UINT nSetting, int zDelta) const
 {
     UINT lines = 3;
-    SystemParametersInfoA(SPI_GETWHEELSCROLLLINES, 0, &lines, 0);
+    SystemParametersInfoA(nSetting, 0, &lines, 0);
     if (lines == WHEEL_PAGESCROLL)
-        lines = UINT(std::max(1, ClientHeight() / HtmlConst::kLineStep));
-    ScrollTo(m_scrollTop - zDelta * int(std::min(lines, 100u)) * HtmlConst::kLineStep / WHEEL_DELTA);
+        lines = UINT(
+            std::max(1, (nSetting == SPI_GETWHEELSCROLLLINES ? ClientHeight() : ClientWidth()) / HtmlConst::kLineStep));
+    return zDelta * int(std::min(lines, 100u)) * HtmlConst::kLineStep / WHEEL_DELTA;
+}
+
+BOOL CHtmlView::OnMouseWheel(UINT nFlags, short zDelta, CPoint)
+{
+    // With Shift the wheel goes sideways: away from the reader is to the left.
+    if (nFlags & MK_SHIFT)
+        ScrollSidewaysTo(m_scrollLeft - WheelStep(SPI_GETWHEELSCROLLLINES, zDelta));
+    else
+        ScrollTo(m_scrollTop - WheelStep(SPI_GETWHEELSCROLLLINES, zDelta));
     return TRUE;
+}
+
+LRESULT CHtmlView::OnMouseHWheel(WPARAM wParam, LPARAM)
+{
+    // Tilted to the right, the delta is positive and the page moves on to the right.
+    ScrollSidewaysTo(m_scrollLeft + WheelStep(SPI_GETWHEELSCROLLCHARS, GET_WHEEL_DELTA_WPARAM(wParam)));
+    return 0;
 }
 
 void CHtmlView::OnKeyDown(UINT nChar, UINT, UINT)
@@ -442,6 +566,12 @@ void CHtmlView::OnKeyDown(UINT nChar, UINT, UINT)
         break;
     case VK_DOWN:
         ScrollTo(m_scrollTop + HtmlConst::kLineStep);
+        break;
+    case VK_LEFT:
+        ScrollSidewaysTo(m_scrollLeft - HtmlConst::kLineStep);
+        break;
+    case VK_RIGHT:
+        ScrollSidewaysTo(m_scrollLeft + HtmlConst::kLineStep);
         break;
     case VK_PRIOR:
         ScrollTo(m_scrollTop - page);
@@ -514,7 +644,7 @@ void CHtmlView::OnContextMenu(CWnd*, CPoint point)
     if (point.x == -1 && point.y == -1) {
         // From the keyboard: below the focused link while it is in view, else at the top left.
         const RECT link = m_linkFocus.Bounds(m_layout);
-        CPoint at(link.left, link.bottom - m_scrollTop);
+        CPoint at(link.left - m_scrollLeft, link.bottom - m_scrollTop);
         if (::IsRectEmpty(&link) || !client.PtInRect(at))
             at = CPoint(0, 0);
         ClientToScreen(&at);
@@ -541,7 +671,7 @@ void CHtmlView::OnRButtonDown(UINT, CPoint)
 
 int CHtmlView::LinkAt(CPoint point) const
 {
-    return m_layout.HitTest(POINT {point.x, point.y + m_scrollTop});
+    return m_layout.HitTest(PagePoint(point));
 }
 
 void CHtmlView::SetHoverLink(int link)
@@ -637,6 +767,14 @@ void CHtmlView::ScrollIntoView(const RECT& rcPage)
     if (rcPage.top < top)
         top = rcPage.top - HtmlConst::kFocusScrollMargin;
     ScrollTo(top);
+    // Sideways the same, and a link wider than the view shows its beginning.
+    const int width = ClientWidth();
+    int left = m_scrollLeft;
+    if (rcPage.right > left + width)
+        left = rcPage.right - width + HtmlConst::kFocusScrollMargin;
+    if (rcPage.left < left)
+        left = rcPage.left - HtmlConst::kFocusScrollMargin;
+    ScrollSidewaysTo(left);
 }
 
 void CHtmlView::OnLButtonDblClk(UINT, CPoint point)
@@ -677,8 +815,8 @@ void CHtmlView::DragSelectionTo(CPoint point)
         m_pressedLink = -1;
     }
     SetSelection(m_selection.Anchor(), CHtmlSelection::PositionAt(m_layout, m_fonts, PagePoint(point)));
-    // Held above or below the view, the page scrolls on by itself until the pointer comes back.
-    bool outside = point.y < 0 || point.y >= ClientHeight();
+    // Held outside the view, the page scrolls on by itself until the pointer comes back.
+    bool outside = point.y < 0 || point.y >= ClientHeight() || point.x < 0 || point.x >= ClientWidth();
     if (outside)
         SetTimer(HtmlConst::kSelectionScrollTimer, HtmlConst::kSelectionScrollInterval, nullptr);
     else
@@ -700,15 +838,14 @@ void CHtmlView::OnTimer(UINT_PTR nIDEvent)
 
 void CHtmlView::ScrollWhileSelecting()
 {
-    int height = ClientHeight();
-    int beyond = m_dragPoint.y < 0 ? m_dragPoint.y : m_dragPoint.y >= height ? m_dragPoint.y - height + 1 : 0;
-    if (beyond == 0) {
+    int height = ClientHeight(), width = ClientWidth();
+    int beyondY = Beyond(m_dragPoint.y, height), beyondX = Beyond(m_dragPoint.x, width);
+    if (beyondY == 0 && beyondX == 0) {
         KillTimer(HtmlConst::kSelectionScrollTimer);
         return;
     }
-    // Farther out scrolls faster, up to a page a step.
-    int step = std::clamp(std::abs(beyond), HtmlConst::kLineStep / 2, std::max(HtmlConst::kLineStep, height));
-    ScrollTo(m_scrollTop + (beyond < 0 ? -step : step));
+    ScrollTo(m_scrollTop + SelectionScrollStep(beyondY, height));
+    ScrollSidewaysTo(m_scrollLeft + SelectionScrollStep(beyondX, width));
     SetSelection(m_selection.Anchor(), CHtmlSelection::PositionAt(m_layout, m_fonts, PagePoint(m_dragPoint)));
 }
 
@@ -751,7 +888,7 @@ int CHtmlView::PrintDocument(HDC hPrinterDC)
     if (dpiX <= 0 || dpiY <= 0 || pageWidth <= 0 || pageHeight <= 0)
         return 0;
     // The screen layout scaled to the printer's resolution, narrowed when wider than the paper.
-    long long layoutWidth = std::max(1, m_layout.Width());
+    long long layoutWidth = std::max(1, m_layout.ContentWidth());
     long long scaleNum =
         std::min<long long>((long long)dpiX * layoutWidth, (long long)pageWidth * HtmlConst::kLayoutDpi);
     long long scaleDen = (long long)HtmlConst::kLayoutDpi * layoutWidth;

@@ -54,11 +54,14 @@ public:
     int PrintDocument(HDC hPrinterDC);
 
     // ---- Rendering and inspection ----
-    // Paints the page from page position nTop into a rectangle of any device context.
-    void DrawPage(HDC hDC, const RECT& rcTarget, int nTop);
+    // Paints the page from page position nLeft, nTop into a rectangle of any device context.
+    void DrawPage(HDC hDC, const RECT& rcTarget, int nTop, int nLeft = 0);
     const CHtmlLayout& GetLayout() const { return m_layout; }
     CString GetLayoutDump() const;
     int GetScrollTop() const { return m_scrollTop; }
+    // The sideways position: where the page is wider than the view, the page's x at the
+    // view's left edge; 0 on every new page.
+    int GetScrollLeft() const { return m_scrollLeft; }
     int GetZoom() const { return m_zoom; }
     // The link Tab moved to (its index in the layout's links), or -1.
     int GetFocusedLink() const { return m_linkFocus.Focused(m_layout); }
@@ -105,7 +108,9 @@ protected:
     LRESULT OnEraseBackground(WPARAM wParam, LPARAM lParam);
     void OnSize(UINT nType, int cx, int cy);
     void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+    void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
     BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
+    LRESULT OnMouseHWheel(WPARAM wParam, LPARAM lParam);
     void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     void OnSysKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     UINT OnGetDlgCode();
@@ -137,8 +142,17 @@ private:
     void Complete(const Navigation& navigation);
     void Relayout();
     int ClientHeight() const;
+    int ClientWidth() const;
     void ScrollTo(int top);
+    void ScrollSidewaysTo(int left);
+    // The page's x at the view's left edge: 0 when the page fits.
+    int MaxScrollLeft() const;
     void UpdateScrollBar();
+    void UpdateSidewaysScrollBar();
+    // A scroll bar's thumb position while it is dragged.
+    int TrackPosition(int nBar) const;
+    // Pixels that one notch of the wheel scrolls, by the system's setting of lines or characters.
+    int WheelStep(UINT nSetting, int zDelta) const;
     void SetHoverLink(int link);
     // The hovered link's address in the frame's message pane, or its idle prompt back.
     void ShowLinkPrompt(int link);
@@ -146,9 +160,9 @@ private:
     void FollowLink(int link);
     void MoveLinkFocus(bool bBackward);
     void ScrollIntoView(const RECT& rcPage);
-    void DrawLinkFocus(HDC hDC, const RECT& rcTarget, int nTop);
+    void DrawLinkFocus(HDC hDC, const RECT& rcTarget, int nTop, int nLeft);
     void SetZoom(int zoom);
-    POINT PagePoint(CPoint point) const { return POINT {point.x, point.y + m_scrollTop}; }
+    POINT PagePoint(CPoint point) const { return POINT {point.x + m_scrollLeft, point.y + m_scrollTop}; }
     void SetSelection(int anchor, int focus);
     bool HandleSelectionKey(UINT nChar);
     void DragSelectionTo(CPoint point);
@@ -161,6 +175,7 @@ private:
     CHtmlLayout m_layout;
     int m_zoom;
     int m_scrollTop = 0;
+    int m_scrollLeft = 0;
     int m_hoverLink = -1;
     int m_pressedLink = -1;
     CHtmlLinkFocus m_linkFocus;

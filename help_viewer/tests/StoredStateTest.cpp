@@ -286,4 +286,66 @@ TEST_F(StoredStateTest, ToolBarStoredWithMoreButtonsThanABarHoldsKeepsTheResourc
     }
 }
 
+// The text size a reader chose comes back at the next start, laid out from the first page; a
+// stored value that is no text size (out of range, of another type, missing) gives Medium.
+TEST_F(StoredStateTest, TextSizeKeptOverARestartAndDamagedValuesGiveMedium)
+{
+    const std::string key =
+        std::string(kStateTestSoftwareKey) + "\\" + CHelpApp::kAppTitle + "\\" + CHelpApp::kSettingsSection;
+    // Starts the viewer, answers the text size its first page was laid out at, and closes it.
+    const auto startedZoom = [](const std::string& name, UINT nChoose = 0) {
+        ViewerFrameFixture viewer("HvDocA.dll");
+        CHelpView* pView = viewer.Frame() != nullptr ? viewer.View() : nullptr;
+        EXPECT_NE(nullptr, pView) << name;
+        if (pView == nullptr)
+            return -1;
+        EXPECT_FALSE(pView->GetLocationName().IsEmpty()) << name;
+        const int nZoom = pView->GetZoom();
+        if (nChoose != 0)
+            viewer.Command(nChoose);
+        viewer.Frame()->GetFrameHelper()->OnCloseFrame();
+        return nZoom;
+    };
+
+    EXPECT_EQ(Lumidoc::kZoomMedium, startedZoom("first start", ID_TEXT_LARGEST));
+    DWORD dwStored = 0, nBytes = sizeof dwStored;
+    ASSERT_EQ(ERROR_SUCCESS,
+              ::RegGetValueA(HKEY_CURRENT_USER, key.c_str(), Lumidoc::kTextSizeEntry, RRF_RT_REG_DWORD, nullptr,
+                             &dwStored, &nBytes));
+    EXPECT_EQ(DWORD(Lumidoc::kZoomLargest), dwStored);
+    EXPECT_EQ(Lumidoc::kZoomLargest, startedZoom("after Largest", ID_TEXT_SMALLEST));
+    EXPECT_EQ(Lumidoc::kZoomSmallest, startedZoom("after Smallest"));
+
+    const DWORD dwLarge = 3, dwFive = 5, dwAllOnes = 0xFFFFFFFF, dwHighBit = 0x80000000;
+    const unsigned long long qwLargest = 4;
+    const char szLargest[] = "4";
+    const struct {
+        const char* name;
+        DWORD dwType;
+        const void* pData;
+        DWORD nBytes;
+        int nExpected;
+    } cases[] = {
+        {"Large", REG_DWORD, &dwLarge, sizeof dwLarge, 3},
+        {"one above Largest", REG_DWORD, &dwFive, sizeof dwFive, Lumidoc::kZoomMedium},
+        {"-1", REG_DWORD, &dwAllOnes, sizeof dwAllOnes, Lumidoc::kZoomMedium},
+        {"the lowest int", REG_DWORD, &dwHighBit, sizeof dwHighBit, Lumidoc::kZoomMedium},
+        {"Largest as text", REG_SZ, szLargest, sizeof szLargest, Lumidoc::kZoomMedium},
+        {"Largest as 64 bits", REG_QWORD, &qwLargest, sizeof qwLargest, Lumidoc::kZoomMedium},
+        {"Largest as bytes", REG_BINARY, &qwLargest, sizeof(DWORD), Lumidoc::kZoomMedium},
+        {"an empty value", REG_DWORD, &dwLarge, 0, Lumidoc::kZoomMedium},
+        {"missing", REG_NONE, nullptr, 0, Lumidoc::kZoomMedium},
+    };
+    for (const auto& c : cases) {
+        ::RegDeleteKeyValueA(HKEY_CURRENT_USER, key.c_str(), Lumidoc::kTextSizeEntry);
+        if (c.dwType != REG_NONE) {
+            ASSERT_EQ(
+                ERROR_SUCCESS,
+                ::RegSetKeyValueA(HKEY_CURRENT_USER, key.c_str(), Lumidoc::kTextSizeEntry, c.dwType, c.pData, c.nBytes))
+                << c.name;
+        }
+        EXPECT_EQ(c.nExpected, startedZoom(c.name)) << c.name;
+    }
+}
+
 }  // namespace

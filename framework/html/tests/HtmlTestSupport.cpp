@@ -1,4 +1,5 @@
 #include "HtmlTestSupport.h"
+#include "html/HtmlLayout.h"
 #include "html/HtmlNode.h"
 
 std::string PageAddress(const char* name)
@@ -33,4 +34,14 @@ void Pump()
 LPARAM Point(const POINT& p)
 {
     return MAKELPARAM(p.x, p.y);
+}
+
+RECT LinkBounds(const CHtmlLayout& layout, int link)
+{
+    RECT bounds {0, 0, 0, 0};
+    for (const CHtmlBox& box : layout.Boxes()) {
+        if (box.link == link)
+            UnionRect(&bounds, &bounds, &box.rect);
+    }
+    return bounds;
 }

@@ -411,16 +411,6 @@ TEST_F(HtmlViewTest, HoverShowsTheHandAndTheHoverColour)
 }
 
 // The rectangle around a link's boxes, in page coordinates.
-RECT LinkBounds(const CHtmlLayout& layout, int link)
-{
-    RECT bounds {0, 0, 0, 0};
-    for (const CHtmlBox& box : layout.Boxes()) {
-        if (box.link == link)
-            UnionRect(&bounds, &bounds, &box.rect);
-    }
-    return bounds;
-}
-
 TEST_F(HtmlViewTest, TabWalksTheLinksIntoViewAndEnterFollowsTheFocusedOne)
 {
     Go(PageAddress("1"));
