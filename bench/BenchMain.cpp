@@ -1,11 +1,12 @@
 // The benchmarks: every figure a ratio of a subject to a baseline timed side by side in one
 // run, in alternating rounds. Arguments choose sections (encoder, encoding, dialog, html,
-// memory, toolbar, menubar, viewer, viewerstate); none runs them all.
+// memory, toolbar, menubar, viewer, viewerstate, layout); none runs them all.
 
 #include "BenchConstants.h"
 #include "DialogBench.h"
 #include "EncoderBench.h"
 #include "HtmlBench.h"
+#include "LayoutBench.h"
 #include "MenuBarBench.h"
 #include "MemoryBench.h"
 #include "ResultTable.h"
@@ -34,7 +35,7 @@ const Section kSections[] = {
     {"dialog", CDialogBench::Run},           {"html", CHtmlBench::Run},
     {"memory", CMemoryBench::Run},           {"toolbar", CToolBarBench::Run},
     {"menubar", CMenuBarBench::Run},         {"viewer", CViewerStartBench::Run},
-    {"viewerstate", CViewerStateBench::Run},
+    {"viewerstate", CViewerStateBench::Run}, {"layout", CLayoutBench::Run},
 };
 
 bool IsChosen(const char* name, int argc, char** argv)

@@ -18,6 +18,7 @@ BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
     ON_WM_DESTROY()
     ON_WM_CLOSE()
     ON_WM_SIZE()
+    ON_WM_ERASEBKGND()
     ON_WM_SETFOCUS()
     ON_WM_ACTIVATE()
     ON_MESSAGE(WM_NCACTIVATE, OnNcActivateMessage)
@@ -385,13 +386,53 @@ void CFrameWnd::OnUpdateFrameMenu(HMENU hMenuAlt)
 // ---- Layout ----
 
 namespace {
-// Moves made by layouts so far: a frame's layout that made any draws its bars and pane again.
-unsigned g_nLayoutMoves = 0;
+// What the moves of the layouts under way uncovered: per window whose child moved, the part of
+// the child's old place its new one does not cover, in that window's client coordinates.
+struct UncoveredPart {
+    HWND hWndParent;
+    CRect rectOld;
+    CRect rectNew;
+};
+std::vector<UncoveredPart> g_uncovered;
+// Frame layouts under way (one may start inside another).
+int g_nLayoutsUnderWay = 0;
+
+void NoteUncovered(HWND hWnd, const RECT& rectNew)
+{
+    const HWND hWndParent = ::GetParent(hWnd);
+    if (g_nLayoutsUnderWay == 0 || hWndParent == nullptr || !::IsWindowVisible(hWnd))
+        return;
+    CRect rectOld;
+    ::GetWindowRect(hWnd, &rectOld);
+    ::MapWindowPoints(nullptr, hWndParent, reinterpret_cast<LPPOINT>(&rectOld), 2);
+    g_uncovered.push_back({hWndParent, rectOld, CRect(rectNew)});
+}
+
+// The moved windows paint themselves whole (SWP_NOCOPYBITS); what they uncovered is drawn
+// again in the window around them and in whatever lies there, borders included. The frame's
+// background is never painted under its children (CFrameWnd::OnEraseBkgnd).
+void RedrawUncovered(size_t nFirst)
+{
+    for (size_t i = nFirst; i < g_uncovered.size(); ++i) {
+        const UncoveredPart& part = g_uncovered[i];
+        if (!::IsWindow(part.hWndParent))
+            continue;
+        HRGN hRgn = ::CreateRectRgnIndirect(&part.rectOld);
+        HRGN hRgnNew = ::CreateRectRgnIndirect(&part.rectNew);
+        if (hRgn != nullptr && hRgnNew != nullptr && ::CombineRgn(hRgn, hRgn, hRgnNew, RGN_DIFF) != NULLREGION)
+            ::RedrawWindow(part.hWndParent, nullptr, hRgn, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+        if (hRgnNew != nullptr)
+            ::DeleteObject(hRgnNew);
+        if (hRgn != nullptr)
+            ::DeleteObject(hRgn);
+    }
+    g_uncovered.resize(nFirst);
+}
 }  // namespace
 
 HDWP FwDeferLayoutMove(HDWP hDWP, HWND hWnd, const RECT& rect)
 {
-    ++g_nLayoutMoves;
+    NoteUncovered(hWnd, rect);
     // A window that a layout moves or resizes is painted whole at its new place: bits copied
     // from where it was are stale once its neighbours moved in the same pass, and a window
     // that keeps its size is not told to repaint.
@@ -424,15 +465,17 @@ void FwRepositionWindow(SizeParentParams* pLayout, HWND hWnd, LPCRECT lpRect)
 void CFrameWnd::RepositionBars(UINT nIDFirst, UINT nIDLast, UINT nIDLeftOver, UINT nFlags, LPRECT lpRectParam,
                                LPCRECT lpRectClient, BOOL bStretch)
 {
-    const unsigned nMovesBefore = g_nLayoutMoves;
+    const size_t nUncoveredBefore = g_uncovered.size();
     SizeParentParams layout;
     layout.bStretch = bStretch;
     if (lpRectClient)
         layout.rect = *lpRectClient;
     else
         ::GetClientRect(m_hWnd, &layout.rect);
-    if (nFlags != reposQuery)
+    if (nFlags != reposQuery) {
         layout.hDWP = ::BeginDeferWindowPos(8);
+        ++g_nLayoutsUnderWay;
+    }
     HWND hWndLeftOver = nullptr;
     for (HWND hWndChild = ::GetTopWindow(m_hWnd); hWndChild; hWndChild = ::GetWindow(hWndChild, GW_HWNDNEXT)) {
         UINT nID = (UINT)::GetDlgCtrlID(hWndChild);
@@ -455,11 +498,10 @@ void CFrameWnd::RepositionBars(UINT nIDFirst, UINT nIDLast, UINT nIDLeftOver, UI
         FwRepositionWindow(&layout, hWndLeftOver, &layout.rect);
     if (layout.hDWP)
         ::EndDeferWindowPos(layout.hDWP);
-    // A window that moved uncovers parts of its neighbours, borders included, which the system
-    // does not always draw again: everything the layout touched is drawn afresh, once, and at
-    // once, so that what reads the screen next (a popup's shadow) sees the new layout.
-    if (g_nLayoutMoves != nMovesBefore)
-        ::RedrawWindow(m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    --g_nLayoutsUnderWay;
+    // Drawn at the next paint, with everything else that waits: what reads the screen (a popup's
+    // shadow) brings the windows below it up to date first.
+    RedrawUncovered(nUncoveredBefore);
 }
 
 void CFrameWnd::RecalcLayout(BOOL)
@@ -481,6 +523,24 @@ void CFrameWnd::OnSize(UINT nType, int, int)
 {
     if (nType != SIZE_MINIMIZED)
         RecalcLayout();
+}
+
+BOOL CFrameWnd::OnEraseBkgnd(CDC* pDC)
+{
+    // The frame clips no children: its background would be painted over its bars and pane
+    // first, a flash of the window colour before they paint themselves.
+    const int nSaved = pDC->SaveDC();
+    for (HWND hWndChild = ::GetTopWindow(m_hWnd); hWndChild; hWndChild = ::GetWindow(hWndChild, GW_HWNDNEXT)) {
+        if (!::IsWindowVisible(hWndChild))
+            continue;
+        CRect rect;
+        ::GetWindowRect(hWndChild, &rect);
+        ::MapWindowPoints(nullptr, m_hWnd, reinterpret_cast<LPPOINT>(&rect), 2);
+        pDC->ExcludeClipRect(&rect);
+    }
+    const BOOL bErased = static_cast<BOOL>(Default());
+    pDC->RestoreDC(nSaved);
+    return bErased;
 }
 
 // ---- Commands ----

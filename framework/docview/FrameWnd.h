@@ -188,6 +188,7 @@ protected:
     void OnDestroy();
     void OnClose();
     void OnSize(UINT nType, int cx, int cy);
+    BOOL OnEraseBkgnd(CDC* pDC);
     void OnSetFocus(CWnd* pOldWnd);
     void OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized);
     LRESULT OnNcActivateMessage(WPARAM wParam, LPARAM lParam);

@@ -185,24 +185,30 @@ LRESULT CDialog::HandleInitDialog(WPARAM, LPARAM)
 {
     if (IsSystemDialog())
         Default();
-    CRect rectBefore;
-    if (m_bCenterUnplaced)
-        GetWindowRect(&rectBefore);
+    m_bPlacedItself = FALSE;
+    m_bWatchOwnPlace = m_bCenterUnplaced;
     const BOOL bDefaultFocus = OnInitDialog();
+    m_bWatchOwnPlace = FALSE;
     // The system would open it at its owner's corner, at the screen's edge for a window there.
-    // A dialog that placed itself in its initialisation keeps its place.
-    if (m_bCenterUnplaced && ::IsWindow(m_hWnd)) {
-        CRect rectAfter;
-        GetWindowRect(&rectAfter);
-        if (rectAfter.TopLeft() == rectBefore.TopLeft())
-            CenterWindow();
-    }
+    // A dialog that moved itself in its initialisation keeps its place, wherever that is.
+    if (m_bCenterUnplaced && !m_bPlacedItself && ::IsWindow(m_hWnd))
+        CenterWindow();
     // As the system does for a hidden control dialog: a child dialog inside a window that is
     // not shown yet takes no focus, which would activate that window before it shows. The
     // window gives the focus out itself when it is shown.
     if (bDefaultFocus && (GetStyle() & WS_CHILD) && !::IsWindowVisible(::GetAncestor(m_hWnd, GA_ROOT)))
         return FALSE;
     return bDefaultFocus;
+}
+
+LRESULT CDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    // The move as the dialog asked for it: one to where it already stands comes here without
+    // SWP_NOMOVE too.
+    if (message == WM_WINDOWPOSCHANGING && m_bWatchOwnPlace &&
+        (reinterpret_cast<const WINDOWPOS*>(lParam)->flags & SWP_NOMOVE) == 0)
+        m_bPlacedItself = TRUE;
+    return CWnd::WindowProc(message, wParam, lParam);
 }
 
 LRESULT CDialog::OnCommandHelp(WPARAM, LPARAM lParam)

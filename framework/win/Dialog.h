@@ -63,6 +63,9 @@ protected:
     static INT_PTR AttachOnInitDialog(CDialog* pDlg, HWND hWnd, WPARAM wParam, LPARAM lParam);
     LRESULT HandleInitDialog(WPARAM, LPARAM);
     LRESULT OnCommandHelp(WPARAM, LPARAM lParam);
+    // Notes a dialog that moves itself during its initialisation, before any handler of a class
+    // derived from it sees the move.
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     DECLARE_MESSAGE_MAP()
 
@@ -70,6 +73,9 @@ private:
     // Set while a modal dialog whose template gives it no place of its own is created: unless
     // its initialisation places it, it opens centred over its owner.
     BOOL m_bCenterUnplaced = FALSE;
+    // The first set while its initialisation runs; the second once it has moved itself then.
+    BOOL m_bWatchOwnPlace = FALSE;
+    BOOL m_bPlacedItself = FALSE;
 };
 
 // The dialog procedure of framework dialogs: the window procedure does the work. A list box that

@@ -1,7 +1,8 @@
 // Every window that a layout of the viewer's frame moves, resizes or uncovers shows its content:
 // after each step a person takes (hiding the toolbar, hiding the status bar, dragging the
 // content bar to the right edge, back to the left, to the top) the frame on the screen is,
-// pixel for pixel, what a full repaint of the same layout draws.
+// pixel for pixel, what a full repaint of the same layout draws. And no layout flashes: the
+// frame's background is never painted where its bars and page stand.
 #include "Canvas.h"
 #include "FrameConstants.h"
 #include "Files.h"
@@ -205,5 +206,112 @@ TEST(LayoutPaint, EveryWindowALayoutTouchesShowsItsContent)
         DragContentBar(bar, dock.ptDrop);
         ASSERT_EQ(DockBarIdOfBar(&bar), dock.nDockBar) << dock.step;
         ExpectShownAsRepainted(hFrame, dock.step);
+    }
+}
+
+namespace {
+
+// Watches the frame's background erases: the frame's client area is read just before and just
+// after each, and the pixels that changed where a visible child stands are counted.
+class EraseWatch {
+public:
+    explicit EraseWatch(HWND hFrame) : m_hFrame(hFrame)
+    {
+        s_pWatch = this;
+        s_procBefore = reinterpret_cast<WNDPROC>(
+            ::SetWindowLongPtrA(hFrame, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&WatchProc)));
+    }
+    ~EraseWatch()
+    {
+        ::SetWindowLongPtrA(m_hFrame, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(s_procBefore));
+        s_pWatch = nullptr;
+    }
+    EraseWatch(const EraseWatch&) = delete;
+    EraseWatch& operator=(const EraseWatch&) = delete;
+
+    // What the erases since the last call changed under children, as "child: pixels; ...".
+    std::string TakeChanges()
+    {
+        std::string changes;
+        changes.swap(m_changes);
+        return changes;
+    }
+
+private:
+    static LRESULT CALLBACK WatchProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        EraseWatch* pWatch = s_pWatch;
+        if (message != WM_ERASEBKGND || pWatch == nullptr)
+            return ::CallWindowProcA(s_procBefore, hWnd, message, wParam, lParam);
+        const std::unique_ptr<Canvas> before = pWatch->Client();
+        const LRESULT lResult = ::CallWindowProcA(s_procBefore, hWnd, message, wParam, lParam);
+        ::GdiFlush();
+        const std::unique_ptr<Canvas> after = pWatch->Client();
+        pWatch->Compare(*before, *after);
+        return lResult;
+    }
+
+    std::unique_ptr<Canvas> Client() const
+    {
+        CRect rect;
+        ::GetClientRect(m_hFrame, &rect);
+        auto canvas = std::make_unique<Canvas>(std::max<int>(rect.Width(), 1), std::max<int>(rect.Height(), 1), kBlack);
+        canvas->CopyFromWindow(m_hFrame, false);
+        return canvas;
+    }
+
+    void Compare(const Canvas& before, const Canvas& after)
+    {
+        std::ostringstream out;
+        for (HWND hChild = ::GetTopWindow(m_hFrame); hChild; hChild = ::GetWindow(hChild, GW_HWNDNEXT)) {
+            if (!::IsWindowVisible(hChild))
+                continue;
+            CRect rect;
+            ::GetWindowRect(hChild, &rect);
+            ::MapWindowPoints(nullptr, m_hFrame, reinterpret_cast<LPPOINT>(&rect), 2);
+            rect.IntersectRect(rect, CRect(0, 0, before.Width(), before.Height()));
+            const int nChanged = DifferingPixels(before, after, rect);
+            if (nChanged > 0)
+                out << "child " << ::GetDlgCtrlID(hChild) << ": " << nChanged << " of " << rect.Width() * rect.Height()
+                    << " pixels; ";
+        }
+        m_changes += out.str();
+    }
+
+    static EraseWatch* s_pWatch;
+    static WNDPROC s_procBefore;
+    HWND m_hFrame;
+    std::string m_changes;
+};
+
+EraseWatch* EraseWatch::s_pWatch = nullptr;
+WNDPROC EraseWatch::s_procBefore = nullptr;
+
+}  // namespace
+
+// A person drags the frame's edge, hides and shows its bars: each layout paints the bars and
+// the page where they stand, never the frame's background first (which shows as a flash).
+TEST(LayoutPaint, NoLayoutPaintsTheFramesBackgroundWhereABarOrThePageStands)
+{
+    ViewerFrameFixture viewer("PendrelEn.dll");
+    ASSERT_NE(viewer.Frame(), nullptr);
+    CMainFrame& frame = *viewer.Frame();
+    const HWND hFrame = frame.GetSafeHwnd();
+    frame.SetWindowPos(nullptr, 0, 0, kViewerSize.cx, kViewerSize.cy, SWP_NOZORDER | SWP_SHOWWINDOW);
+    Settle();
+    EraseWatch watch(hFrame);
+    constexpr int kResizeSteps = 6;
+    constexpr int kStepPixels = 24;
+    for (int i = 1; i <= kResizeSteps; ++i) {
+        const int nGrow = (i % 2 != 0 ? -1 : 1) * kStepPixels * i;
+        frame.SetWindowPos(nullptr, 0, 0, kViewerSize.cx + nGrow, kViewerSize.cy + nGrow / 2,
+                           SWP_NOZORDER | SWP_NOMOVE);
+        Settle();
+        EXPECT_EQ(watch.TakeChanges(), std::string()) << "resize step " << i << " painted the frame over these";
+    }
+    for (UINT nBar : {ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR}) {
+        viewer.Command(nBar);
+        Settle();
+        EXPECT_EQ(watch.TakeChanges(), std::string()) << "bar " << nBar << " shown or hidden: painted over these";
     }
 }

@@ -736,7 +736,9 @@ void CWTKPopupMenu::CheckShadow()
                      SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
         m_iShadowSize = 0;
     } else {
-        ::UpdateWindow(hWndTop);
+        // The shadow is read from the screen: every window below it, the frame's bars and pane
+        // included, first paints what waits (a layout's moves are drawn at the next paint).
+        ::RedrawWindow(hWndTop, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
     }
 }
 

@@ -196,7 +196,8 @@ void CWTKToolBar::OnMouseLeave()
 
 void CWTKToolBar::WatchPointerOverControl()
 {
-    // Started again at each move: the ticks begin once the pointer rests or has gone.
+    // Started again at each move over a control and when the pointer leaves one: the ticks begin
+    // once the pointer rests or has gone.
     FwSetTimer(m_hWnd, kControlLeaveTimerId, CWTKMouseLeaveTimer::kPeriodMs, &ControlLeaveTimerProc);
 }
 
@@ -207,9 +208,16 @@ void CALLBACK CWTKToolBar::ControlLeaveTimerProc(HWND hWnd, UINT, UINT_PTR nIdEv
     POINT pt {};
     ::GetCursorPos(&pt);
     const HWND hWndUnder = ::WindowFromPoint(pt);
-    if (hWndUnder == hWnd || ::IsChild(hWnd, hWndUnder))
-        return;
     FwKillTimer(hWnd, nIdEvent);
+    if (hWndUnder == hWnd || ::IsChild(hWnd, hWndUnder)) {
+        // Still on the bar: no ticks while the pointer rests there (each would restart the idle
+        // updates). The system says when it leaves the control, and the watch starts again.
+        if (hWndUnder != hWnd) {
+            TRACKMOUSEEVENT tme {sizeof(tme), TME_LEAVE, hWndUnder, 0};
+            ::TrackMouseEvent(&tme);
+        }
+        return;
+    }
     if (auto* pBar = dynamic_cast<CWTKToolBar*>(CWnd::FromHandlePermanent(hWnd)))
         pBar->TakeDownTooltipPrompt();
 }
@@ -423,8 +431,8 @@ void CWTKToolBar::OnKillFocus(CWnd* /*pNewWnd*/)
 BOOL CWTKToolBar::PreTranslateMessage(MSG* pMsg)
 {
     // A control's prompt is shown only by a fly-by bar.
-    if ((m_dwStyle & CBRS_FLYBY) && pMsg->message == WM_MOUSEMOVE && pMsg->hwnd != m_hWnd &&
-        ::IsChild(m_hWnd, pMsg->hwnd))
+    if ((m_dwStyle & CBRS_FLYBY) && (pMsg->message == WM_MOUSEMOVE || pMsg->message == WM_MOUSELEAVE) &&
+        pMsg->hwnd != m_hWnd && ::IsChild(m_hWnd, pMsg->hwnd))
         WatchPointerOverControl();
     if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_ESCAPE) {
         if (IsStretching()) {

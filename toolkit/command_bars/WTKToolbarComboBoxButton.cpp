@@ -5,6 +5,7 @@
 #include "foundation/WTKGlobalData.h"
 #include "foundation/WTKMenuGlyphs.h"
 #include "foundation/WTKVisualManager.h"
+#include "foundation/WTKWorkspace.h"
 
 #include "core/Archive.h"
 #include "docview/BarStyles.h"
@@ -167,6 +168,13 @@ void CWTKToolbarComboBoxButton::SetDropDownHeight(int nHeight)
 
 // ---- Archive ----
 
+BOOL CWTKToolbarComboBoxButton::IsDropDownHeightStored()
+{
+    const CWTKWorkspace* pWorkspace = WTKGetWorkspace();
+    return pWorkspace == nullptr || pWorkspace->GetDataVersionMajor() == -1 ||
+        pWorkspace->IsDataVersionAbove(kDropDownHeightMajor, kDropDownHeightMinor);
+}
+
 void CWTKToolbarComboBoxButton::SerializeContent(CArchive& ar)
 {
     if (ar.IsStoring()) {
@@ -199,8 +207,9 @@ void CWTKToolbarComboBoxButton::SerializeContent(CArchive& ar)
 void CWTKToolbarComboBoxButton::Serialize(CArchive& ar)
 {
     CWTKToolbarButton::Serialize(ar);
-    // The drop-down height is always written, so it is always read, whatever version the
-    // workspace's record names: skipping it would read every later field from the wrong place.
+    // The drop-down height is always written: this code's archives carry it with or without a
+    // workspace or its version record. Only a record of version 4.71 or older names an archive
+    // written without it.
     if (ar.IsStoring()) {
         if (HasCombo())
             RebuildListsFromCombo();
@@ -215,7 +224,9 @@ void CWTKToolbarComboBoxButton::Serialize(CArchive& ar)
     int iSelIndex = -1;
     CString strText;
     int nDropDownHeight = kDefaultDropDownHeight;
-    ar >> iWidth >> dwStyle >> iSelIndex >> strText >> nDropDownHeight;
+    ar >> iWidth >> dwStyle >> iSelIndex >> strText;
+    if (IsDropDownHeightStored())
+        ar >> nDropDownHeight;
     m_iWidth = BoundedExtent(iWidth, kDefaultWidth);
     // The control is always a visible child of its bar, whatever the archive says.
     m_dwStyle = (dwStyle & ~WS_POPUP) | WS_CHILD | WS_VISIBLE;

@@ -20,6 +20,9 @@ public:
         WS_CHILD | WS_VISIBLE | WS_VSCROLL | CBS_DROPDOWNLIST | CBS_NOINTEGRALHEIGHT;
     static constexpr int kDefaultWidth = 150;
     static constexpr int kDefaultDropDownHeight = 150;
+    // The newest workspace version whose archives were written without the drop-down height.
+    static constexpr int kDropDownHeightMajor = 4;
+    static constexpr int kDropDownHeightMinor = 71;
 
     CWTKToolbarComboBoxButton();
     // A width of 0 takes the default width.
@@ -85,6 +88,10 @@ public:
     // The item lists are archived (on by default).
     BOOL IsStoreItems() const { return m_bSerializeContent; }
     BOOL IsHighlighted() const { return m_bIsHotEdit; }
+
+    // The archive being read carries the drop-down height: always, unless the workspace's version
+    // record names 4.71 or older.
+    static BOOL IsDropDownHeightStored();
 
 protected:
     // The archive does not say whether the lists follow: a class that fills its items at run

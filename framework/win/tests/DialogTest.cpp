@@ -359,14 +359,22 @@ class CPlacedDialog : public CDialog {
 public:
     CPlacedDialog() : CDialog(IDD_TEST) {}
     const POINT* m_pOwnPlace = nullptr;
+    // Places itself where the system opened it (m_pOwnPlace unset), which it notes there.
+    bool m_bPlaceWhereOpened = false;
+    CPoint m_ptOpened;
     CRect m_rectShown;
 
 protected:
     BOOL OnInitDialog() override
     {
         CDialog::OnInitDialog();
+        CRect rect;
+        GetWindowRect(&rect);
+        m_ptOpened = rect.TopLeft();
         if (m_pOwnPlace != nullptr)
             SetWindowPos(nullptr, m_pOwnPlace->x, m_pOwnPlace->y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+        else if (m_bPlaceWhereOpened)
+            SetWindowPos(nullptr, m_ptOpened.x, m_ptOpened.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
         PostMessage(WM_APP + 1);
         return TRUE;
     }
@@ -392,7 +400,8 @@ CRect WorkAreaOf(HWND hWnd)
 }
 
 // The template gives no place (0, 0 and no centring): the dialog opens centred over its owner,
-// kept inside the owner's work area; a dialog that places itself keeps its place.
+// kept inside the owner's work area; a dialog that places itself keeps its place, also where the
+// system opened it (an owner whose client area starts where the dialog puts itself).
 TEST(DialogTest, ModalDialogWithoutAPlaceOpensCentredOverItsOwnerInsideTheWorkArea)
 {
     const CRect screen(0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN));
@@ -402,13 +411,15 @@ TEST(DialogTest, ModalDialogWithoutAPlaceOpensCentredOverItsOwnerInsideTheWorkAr
         CRect owner;
         const POINT* pOwnPlace;
         bool fits;  // the centred dialog lies inside the work area
+        bool placesItselfWhereOpened;
     } rows[] = {
-        {"at the screen's corner", CRect(0, 0, 960, 768), nullptr, true},
-        {"in the middle", CRect(200, 150, 800, 600), nullptr, true},
+        {"at the screen's corner", CRect(0, 0, 960, 768), nullptr, true, false},
+        {"in the middle", CRect(200, 150, 800, 600), nullptr, true, false},
         {"at the right and bottom edges",
-         CRect(screen.right - 120, screen.bottom - 90, screen.right + 200, screen.bottom + 150), nullptr, false},
-        {"past the left and top edges", CRect(-250, -200, 60, 50), nullptr, false},
-        {"placing itself", CRect(200, 150, 800, 600), &ownPlace, false},
+         CRect(screen.right - 120, screen.bottom - 90, screen.right + 200, screen.bottom + 150), nullptr, false, false},
+        {"past the left and top edges", CRect(-250, -200, 60, 50), nullptr, false, false},
+        {"placing itself", CRect(200, 150, 800, 600), &ownPlace, false, false},
+        {"placing itself where the system opened it", CRect(200, 150, 800, 600), nullptr, false, true},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -417,12 +428,15 @@ TEST(DialogTest, ModalDialogWithoutAPlaceOpensCentredOverItsOwnerInsideTheWorkAr
         theApp.m_pMainWnd = &owner;
         CPlacedDialog dlg;
         dlg.m_pOwnPlace = row.pOwnPlace;
+        dlg.m_bPlaceWhereOpened = row.placesItselfWhereOpened;
         EXPECT_EQ(IDOK, dlg.DoModal());
         theApp.m_pMainWnd = nullptr;
         const CRect shown = dlg.m_rectShown;
         ASSERT_FALSE(shown.IsRectEmpty());
         if (row.pOwnPlace != nullptr) {
             EXPECT_EQ(shown.TopLeft(), CPoint(*row.pOwnPlace));
+        } else if (row.placesItselfWhereOpened) {
+            EXPECT_EQ(shown.TopLeft(), dlg.m_ptOpened) << "moved from the place it gave itself";
         } else {
             const CRect work = WorkAreaOf(owner.m_hWnd);
             CRect inside;

@@ -1,8 +1,8 @@
 // The combo box button on real toolbars: items, selection and text kept in the button and shown
 // in the control, the command posted on a selection change and the other buttons of the command
 // following it, the fallback on a vertical bar, and the archive: the fields in their order, the
-// drop-down height under every version, with and without stored items, a stored index outside
-// the items, and damaged data.
+// drop-down height always written and read unless the version record names an archive without
+// it, with and without stored items, a stored index outside the items, and damaged data.
 #include "ToolBarTestSupport.h"
 
 #include "command_bars/WTKToolbarComboBoxButton.h"
@@ -194,35 +194,50 @@ TEST_F(ComboBoxButtonTest, ASelectionPostsTheCommandAndTheOtherButtonsFollowWith
     EXPECT_TRUE(TakePostedCodes(ID_FONT).empty()) << "following posts nothing";
 }
 
+// The length of the stored lists at a record's end: the texts and one data value each.
+size_t ItemsLength(CWTKToolbarComboBoxButton& button)
+{
+    if (!button.IsStoreItems())
+        return 0;
+    CStringList texts;
+    for (int i = 0; i < button.GetCount(); i++)
+        texts.AddTail(button.GetItem(i));
+    return StoreArchive([&](CArchive& ar) { texts.Serialize(ar); }).size() +
+        sizeof(DWORD) * static_cast<size_t>(button.GetCount());
+}
+
 // The length of a record laid out field by field: the button's own archive, width, style,
-// selected index, text, drop-down height, and with stored items the texts and one data value each.
+// selected index, text, drop-down height, and the stored lists.
 size_t RecordLength(CWTKToolbarComboBoxButton& button)
 {
     const size_t nOwnFields = StoreArchive([&](CArchive& ar) { button.CWTKToolbarButton::Serialize(ar); }).size();
     const size_t nText = StoreArchive([&](CArchive& ar) { ar << button.GetText(); }).size();
-    size_t nItems = 0;
-    if (button.IsStoreItems()) {
-        CStringList texts;
-        for (int i = 0; i < button.GetCount(); i++)
-            texts.AddTail(button.GetItem(i));
-        nItems = StoreArchive([&](CArchive& ar) { texts.Serialize(ar); }).size() +
-            sizeof(DWORD) * static_cast<size_t>(button.GetCount());
-    }
-    return nOwnFields + sizeof(int) + sizeof(DWORD) + sizeof(int) + nText + sizeof(int) + nItems;
+    return nOwnFields + sizeof(int) + sizeof(DWORD) + sizeof(int) + nText + sizeof(int) + ItemsLength(button);
 }
 
-// The drop-down height is written under every version and read back under every version: a
-// reader that skipped it would take it for the item lists.
-TEST(ComboBoxButtonArchive, DropDownHeightIsWrittenAndReadUnderEveryVersion)
+// The button's archive as a workspace of version 4.71 or older wrote it: without the drop-down
+// height, which comes just before the stored lists.
+std::string WithoutDropDownHeight(const std::string& bytes, CWTKToolbarComboBoxButton& button)
+{
+    std::string old = bytes;
+    old.erase(old.size() - ItemsLength(button) - sizeof(int), sizeof(int));
+    return old;
+}
+
+// The drop-down height is written under every version. It is read back unless the workspace's
+// version record names 4.71 or older, whose archives do not have it: those read back with the
+// default height and every other field in its place.
+TEST(ComboBoxButtonArchive, DropDownHeightIsReadUnlessTheVersionRecordNamesAnArchiveWithoutIt)
 {
     struct Case {
         const char* pszName;
         int nMajor, nMinor;  // 0: no workspace
+        bool bHeightStored;
     };
-    const Case cases[] = {{"no workspace", 0, 0}, {"no version record", -1, -1},
-                          {"4.0", 4, 0},          {"4.70", 4, 70},
-                          {"4.71", 4, 71},        {"4.72", 4, 72},
-                          {"5.0", 5, 0},          {"6.31", 6, 31}};
+    const Case cases[] = {{"no workspace", 0, 0, true}, {"no version record", -1, -1, true},
+                          {"4.0", 4, 0, false},         {"4.70", 4, 70, false},
+                          {"4.71", 4, 71, false},       {"4.72", 4, 72, true},
+                          {"5.0", 5, 0, true},          {"6.31", 6, 31, true}};
     ASSERT_EQ(nullptr, WTKGetWorkspace());
     for (const BOOL bStoreItems : {TRUE, FALSE}) {
         for (const Case& c : cases) {
@@ -237,9 +252,11 @@ TEST(ComboBoxButtonArchive, DropDownHeightIsWrittenAndReadUnderEveryVersion)
             button.SetDropDownHeight(220);
             EXPECT_EQ(RecordLength(button), StoreArchive([&](CArchive& ar) { button.Serialize(ar); }).size());
 
-            const auto pRead = LoadComboButton(StoreObject(button));
+            const std::string bytes = StoreObject(button);
+            const auto pRead = LoadComboButton(c.bHeightStored ? bytes : WithoutDropDownHeight(bytes, button));
             ASSERT_TRUE(pRead != nullptr);
-            EXPECT_EQ(pRead->GetDropDownHeight(), 220);
+            EXPECT_EQ(pRead->GetDropDownHeight(),
+                      c.bHeightStored ? 220 : CWTKToolbarComboBoxButton::kDefaultDropDownHeight);
             EXPECT_EQ(pRead->GetWidth(), 180);
             EXPECT_EQ(pRead->GetComboStyle() & 0xF, static_cast<DWORD>(CBS_DROPDOWN));
             EXPECT_EQ(pRead->IsStoreItems(), bStoreItems);

@@ -326,8 +326,50 @@ TEST_F(EditBoxButtonTest, LeaveTimerTicksRemoveTheHoverOnlyOnceTheCursorIsOutsid
     EXPECT_FALSE(pEdit->IsTracked());
 }
 
+// Counts the timer ticks that the thread's message loop takes for one window.
+class TickCounter {
+public:
+    explicit TickCounter(HWND hWnd)
+    {
+        s_hWnd = hWnd;
+        s_nTicks = 0;
+        m_hHook = ::SetWindowsHookExA(WH_GETMESSAGE, &Count, nullptr, ::GetCurrentThreadId());
+    }
+    ~TickCounter() { ::UnhookWindowsHookEx(m_hHook); }
+    TickCounter(const TickCounter&) = delete;
+    TickCounter& operator=(const TickCounter&) = delete;
+    int Ticks() const { return s_nTicks; }
+
+private:
+    static LRESULT CALLBACK Count(int nCode, WPARAM wParam, LPARAM lParam)
+    {
+        const auto* pMsg = reinterpret_cast<const MSG*>(lParam);
+        if (nCode == HC_ACTION && wParam == PM_REMOVE && pMsg->message == WM_TIMER && pMsg->hwnd == s_hWnd)
+            ++s_nTicks;
+        return ::CallNextHookEx(nullptr, nCode, wParam, lParam);
+    }
+    static HWND s_hWnd;
+    static int s_nTicks;
+    HHOOK m_hHook = nullptr;
+};
+
+HWND TickCounter::s_hWnd = nullptr;
+int TickCounter::s_nTicks = 0;
+
+// Pumps for a while, as a message loop does while the pointer rests.
+void PumpFor(DWORD dwMs)
+{
+    const DWORD dwStart = ::GetTickCount();
+    while (::GetTickCount() - dwStart < dwMs) {
+        PumpPending();
+        ::Sleep(10);
+    }
+}
+
 // The moves over a control go to the control, never to its bar: the bar's prompt for it stays
-// only while the pointer is over the bar, and comes back with the pointer.
+// only while the pointer is over the bar, and comes back with the pointer. While the pointer
+// rests on the control, the bar's watch stops once it has seen it there: it does not tick on
+// (each tick would restart the idle updates), and still sees the pointer go.
 TEST_F(EditBoxButtonTest, PromptOfAControlGoesWhenThePointerLeavesTheBarThroughIt)
 {
     CWTKToolBar* pBar = AddBar(CBRS_TOP | CBRS_TOOLTIPS | CBRS_FLYBY);
@@ -358,9 +400,20 @@ TEST_F(EditBoxButtonTest, PromptOfAControlGoesWhenThePointerLeavesTheBarThroughI
             row.pControl->PostMessage(WM_MOUSEMOVE, 0, MAKELPARAM(rect.Width() / 2, rect.Height() / 2));
             PumpPending();
         };
+        TickCounter ticks(pBar->GetSafeHwnd());
         hover();
         ASSERT_FALSE(m_pFrame->m_prompts.empty());
         EXPECT_EQ(m_pFrame->m_prompts.back(), row.nID) << "hovering the control";
+        constexpr DWORD kFirstTickLimitMs = 5000;
+        constexpr DWORD kRestMs = 600;
+        for (const DWORD dwStart = ::GetTickCount();
+             ticks.Ticks() == 0 && ::GetTickCount() - dwStart < kFirstTickLimitMs;)
+            PumpFor(20);
+        const int nTicksSeen = ticks.Ticks();
+        EXPECT_GE(nTicksSeen, 1) << "the watch never looked where the pointer is";
+        PumpFor(kRestMs);
+        EXPECT_EQ(ticks.Ticks(), nTicksSeen) << "the watch ticks on while the pointer rests on the control";
+        EXPECT_EQ(m_pFrame->m_prompts.back(), row.nID) << "resting on the control";
         ::SetCursorPos(outside.x, outside.y);
         EXPECT_TRUE(WaitForLastPrompt(*m_pFrame, FW_IDS_IDLEMESSAGE))
             << "the pointer left the bar through the control; the last prompt is " << m_pFrame->m_prompts.back();

@@ -612,6 +612,33 @@ TEST_F(PopupFixture, AShadowTakesUpTheNewLookBelowItWhenUpdated)
     }
 }
 
+// A layout leaves the windows it moved to be painted at the next paint: a popup that opens
+// before then reads the screen below it for its shadow only once they have painted.
+TEST_F(PopupFixture, AShadowShowsTheWindowsBelowItThatWaitedToBePainted)
+{
+    WTKGetCommandBarSettings().bMenuShadows = TRUE;
+    const CPoint ptOpen = WindowRect(m_pFrame).TopLeft() + CPoint(120, 90);
+    HMENU hMenu = BuildMenu({{ID_TEST_NEW, "&New"}, {ID_TEST_OPEN, "&Open..."}, {ID_TEST_SAVE, "&Save"}});
+    CWTKPopupMenu* pPopup = OpenContextMenu(hMenu, ptOpen);
+    ASSERT_NE(pPopup, nullptr);
+    CRect rectBelow = WindowRect(pPopup);
+    Close(pPopup);
+    rectBelow.InflateRect(10, 10);
+    HWND hBlack = CreateBlackWindow(m_pFrame, rectBelow);
+    ASSERT_NE(hBlack, nullptr);
+    ASSERT_TRUE(::GetUpdateRect(hBlack, nullptr, FALSE)) << "the window below has painted already";
+
+    hMenu = BuildMenu({{ID_TEST_NEW, "&New"}, {ID_TEST_OPEN, "&Open..."}, {ID_TEST_SAVE, "&Save"}});
+    pPopup = OpenContextMenu(hMenu, ptOpen);
+    ASSERT_NE(pPopup, nullptr);
+    ASSERT_GT(pPopup->GetShadowDepth(), 0) << "the popup lies inside its frame";
+    const COLORREF clrShadow = RightShadowPixel(pPopup);
+    EXPECT_EQ(clrShadow, kBlack) << "waited for the black below, saw " << std::hex << clrShadow;
+    Close(pPopup);
+    ::DestroyWindow(hBlack);
+    PumpPending();
+}
+
 // A keyboard context menu on a bar: the bar passes no point on, and the popup its frame opens
 // for it appears on the frame, 5 pixels right of and below the frame's client origin.
 TEST_F(PopupFixture, AKeyboardContextMenuOnABarOpensAtItsFramesClientOrigin)

@@ -1,0 +1,173 @@
+#include "LayoutBench.h"
+
+#include "BenchConstants.h"
+#include "Files.h"
+#include "RatioStats.h"
+#include "ResultTable.h"
+#include "Stopwatch.h"
+
+#include <windows.h>
+
+#include <map>
+#include <string>
+
+namespace {
+
+constexpr char kBareLayoutProgram[] = "bare_layout.exe";
+constexpr double kResizeStepGoal = 2.0;
+// Resize steps timed per round; the frame alternates between its size and this much less.
+constexpr int kStepsPerRound = 20;
+constexpr int kShrinkX = 48;
+constexpr int kShrinkY = 32;
+constexpr double kStartLimitSeconds = 60;
+constexpr DWORD kSettleMs = 1000;
+constexpr DWORD kExitLimitMs = 30000;
+constexpr DWORD kPollMs = 50;
+
+// A program started for the figure, with its top-level window; closed when it goes.
+class CRunningProgram {
+public:
+    CRunningProgram(const std::string& program, const std::string& arguments)
+    {
+        std::string commandLine = "\"" + program + "\" " + arguments;
+        STARTUPINFOA startup {};
+        startup.cb = sizeof startup;
+        if (!::CreateProcessA(program.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr,
+                              ProgramFolder().c_str(), &startup, &m_process))
+            return;
+        const double start = CStopwatch::Now();
+        while (m_window == nullptr && CStopwatch::Now() - start < kStartLimitSeconds) {
+            if (::WaitForSingleObject(m_process.hProcess, kPollMs) == WAIT_OBJECT_0)
+                return;
+            ::EnumWindows(&MatchWindow, reinterpret_cast<LPARAM>(this));
+        }
+        if (m_window == nullptr)
+            return;
+        // Its start finished: the first page laid out and painted, the idle work done.
+        ::WaitForInputIdle(m_process.hProcess, kExitLimitMs);
+        ::Sleep(kSettleMs);
+        ::GetWindowRect(m_window, &m_rectStart);
+    }
+    ~CRunningProgram()
+    {
+        if (m_process.hProcess == nullptr)
+            return;
+        if (m_window != nullptr) {
+            // Back to its size, so that what it keeps of its place is as before.
+            Resize(m_rectStart.right - m_rectStart.left, m_rectStart.bottom - m_rectStart.top);
+            ::PostMessageA(m_window, WM_CLOSE, 0, 0);
+        }
+        if (::WaitForSingleObject(m_process.hProcess, kExitLimitMs) != WAIT_OBJECT_0)
+            ::TerminateProcess(m_process.hProcess, 1);
+        ::CloseHandle(m_process.hThread);
+        ::CloseHandle(m_process.hProcess);
+    }
+    CRunningProgram(const CRunningProgram&) = delete;
+    CRunningProgram& operator=(const CRunningProgram&) = delete;
+
+    HWND Window() const { return m_window; }
+
+    // A step of a drag of the frame's edge: the new size, then every window painted out (the
+    // paints are sent to the program's thread, and the call returns once they are done).
+    void Resize(int cx, int cy) const
+    {
+        ::SetWindowPos(m_window, nullptr, 0, 0, cx, cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        ::RedrawWindow(m_window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    }
+    void Step(int nStep) const
+    {
+        const int cx = m_rectStart.right - m_rectStart.left;
+        const int cy = m_rectStart.bottom - m_rectStart.top;
+        if (nStep % 2 == 0)
+            Resize(cx - kShrinkX, cy - kShrinkY);
+        else
+            Resize(cx, cy);
+    }
+
+private:
+    static BOOL CALLBACK MatchWindow(HWND window, LPARAM lParam)
+    {
+        auto* self = reinterpret_cast<CRunningProgram*>(lParam);
+        DWORD processId = 0;
+        ::GetWindowThreadProcessId(window, &processId);
+        if (processId != self->m_process.dwProcessId || !::IsWindowVisible(window) || ::GetParent(window) != nullptr)
+            return TRUE;
+        self->m_window = window;
+        return FALSE;
+    }
+
+    PROCESS_INFORMATION m_process {};
+    HWND m_window = nullptr;
+    RECT m_rectStart {};
+};
+
+using WindowPlaces = std::map<HWND, RECT>;
+
+BOOL CALLBACK NotePlace(HWND window, LPARAM lParam)
+{
+    if (::IsWindowVisible(window)) {
+        RECT rect {};
+        ::GetWindowRect(window, &rect);
+        (*reinterpret_cast<WindowPlaces*>(lParam))[window] = rect;
+    }
+    return TRUE;
+}
+
+WindowPlaces PlacesOfChildren(HWND window)
+{
+    WindowPlaces places;
+    ::EnumChildWindows(window, &NotePlace, reinterpret_cast<LPARAM>(&places));
+    return places;
+}
+
+// The windows inside the frame that a resize step moves or sizes.
+int WindowsAStepMoves(const CRunningProgram& program)
+{
+    program.Step(0);
+    const WindowPlaces before = PlacesOfChildren(program.Window());
+    program.Step(1);
+    const WindowPlaces after = PlacesOfChildren(program.Window());
+    int count = 0;
+    for (const auto& [window, rect] : after) {
+        const auto found = before.find(window);
+        count += found == before.end() || !::EqualRect(&found->second, &rect) ? 1 : 0;
+    }
+    return count;
+}
+
+double SecondsPerStep(const CRunningProgram& program)
+{
+    const double start = CStopwatch::Now();
+    for (int i = 0; i < kStepsPerRound; ++i)
+        program.Step(i);
+    return (CStopwatch::Now() - start) / kStepsPerRound;
+}
+
+}  // namespace
+
+void CLayoutBench::Run(CResultTable& table)
+{
+    table.AddSection("A step of a drag of the viewer frame's edge: resize, layout and paint");
+    const CRunningProgram viewer(ProgramFile(Bench::kViewerProgram), Bench::kViewerArguments);
+    if (viewer.Window() == nullptr) {
+        table.AddValue("the viewer does not show", "skipped");
+        return;
+    }
+    const int nMoved = WindowsAStepMoves(viewer);
+    const CRunningProgram bare(ProgramFile(kBareLayoutProgram), std::to_string(nMoved));
+    if (bare.Window() == nullptr) {
+        table.AddValue("the bare program does not show", "skipped");
+        return;
+    }
+    table.AddValue("windows a step moves, viewer / bare",
+                   std::to_string(nMoved) + " / " + std::to_string(WindowsAStepMoves(bare)));
+    CRatioStats stats;
+    for (int round = 0; round < Bench::kRounds; ++round) {
+        const double baseline = SecondsPerStep(bare);
+        const double subject = SecondsPerStep(viewer);
+        stats.Add(baseline, subject);
+    }
+    table.AddRatio("viewer frame resize step, every bar, the page and the status bar painted",
+                   CResultTable::Duration(stats.MedianSubject()), CResultTable::Duration(stats.MedianBaseline()), stats,
+                   kResizeStepGoal);
+}
