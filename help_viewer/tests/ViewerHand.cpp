@@ -117,6 +117,18 @@ void ViewerHand::Key(WORD key, std::initializer_list<WORD> modifiers)
     SendKey(key, modifiers);
 }
 
+void ViewerHand::KeyAfterModifier(WORD key, WORD modifier)
+{
+    INPUT inputs[4] {};
+    const WORD order[4] = {modifier, key, modifier, key};
+    for (int i = 0; i < 4; ++i) {
+        inputs[i].type = INPUT_KEYBOARD;
+        inputs[i].ki.wVk = order[i];
+        inputs[i].ki.dwFlags = i >= 2 ? KEYEVENTF_KEYUP : 0;
+    }
+    ::SendInput(4, inputs, sizeof inputs[0]);
+}
+
 void ViewerHand::Type(const std::string& text)
 {
     for (char c : text) {

@@ -25,6 +25,9 @@ public:
     static void Release(POINT point);
     // A key pressed and released with the modifiers held (VK_MENU, VK_CONTROL, VK_SHIFT).
     static void Key(WORD key, std::initializer_list<WORD> modifiers = {});
+    // A key pressed with a modifier held and let go after the modifier, as a quick hand rolls
+    // off the keys.
+    static void KeyAfterModifier(WORD key, WORD modifier);
     // Types the text's letters, digits and blanks.
     static void Type(const std::string& text);
 

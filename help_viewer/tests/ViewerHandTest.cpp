@@ -1908,6 +1908,151 @@ void LoadDocumentationOpensCentredOverTheViewer(Session& s)
     EXPECT_TRUE(s.viewer->WaitForGone(dialog));
 }
 
+// ---- Keys after the system menu, the page's menu by Shift+F10, the caption at start ----
+
+// The keys are in the frame and not on the menu bar.
+bool KeysInThePage(const Session& s, HWND menuBar)
+{
+    const HWND focus = FocusOf(s.frame);
+    return focus != nullptr && focus != menuBar && (focus == s.frame || ::IsChild(s.frame, focus));
+}
+
+void ALoneAltAfterTheSystemMenuReachesTheMenuBar(Session& s)
+{
+    const HWND menuBar = MenuBarOf(s);
+    ASSERT_NE(menuBar, nullptr) << "no menu bar";
+    const MenuTitles found = ReadMenuTitles(s);
+    ASSERT_FALSE(found.titles.empty()) << "no menu title found on the bar";
+    // Alt+Space opens the system menu, whose loop takes the Alt's release; Escape closes it.
+    ViewerHand::Key(VK_SPACE, {VK_MENU});
+    ASSERT_TRUE(s.WaitForPopups(1)) << "Alt+Space: waited for the system menu; open: "
+                                    << MenuPopups(*s.viewer, s.frame).size() << " menus";
+    ViewerHand::Key(VK_ESCAPE);
+    ASSERT_TRUE(s.WaitForPopups(0)) << "Escape left the system menu open";
+    ASSERT_TRUE(WaitUntil([&] { return KeysInThePage(s, menuBar); }))
+        << "after the system menu the keys are with " << Describe(FocusOf(s.frame));
+    // The next Alt alone puts the menu bar in front of the keys: Down opens File.
+    ViewerHand::Key(VK_MENU);
+    EXPECT_TRUE(WaitUntil([&] { return FocusOf(s.frame) == menuBar; }))
+        << "after Alt+Space, Escape and Alt, waited for the menu bar to take the keys; they went to "
+        << Describe(FocusOf(s.frame));
+    ViewerHand::Key(VK_DOWN);
+    EXPECT_NE(s.WaitForPopup([&](LONG left) { return std::abs(left - found.titles[kFileTitle].left) < 16; }), nullptr)
+        << "Down opened no File; open: " << MenuPopups(*s.viewer, s.frame).size() << " menus";
+    ViewerHand::Key(VK_ESCAPE);
+    EXPECT_TRUE(s.WaitForPopups(0));
+    ViewerHand::Key(VK_ESCAPE);
+    EXPECT_TRUE(WaitUntil([&] { return KeysInThePage(s, menuBar); }))
+        << "the menu bar kept the keys, or gave them to " << Describe(FocusOf(s.frame));
+}
+
+// The page's menu opened from the keyboard, at the page's top left: its picture once it holds
+// still, or null when none opened.
+template <class Press>
+std::unique_ptr<Canvas> PageMenuByKey(Session& s, Press press, const char* what)
+{
+    press();
+    const HWND menu = s.WaitForPopup([](LONG) { return true; });
+    if (menu == nullptr) {
+        ADD_FAILURE() << what << " opened no menu";
+        return nullptr;
+    }
+    const RECT client = ClientOnScreen(s.Find(kViewPaneId));
+    const RECT shown = WindowRect(menu);
+    EXPECT_LE(std::abs(shown.left - client.left), 2) << what << ": the menu opened at " << RectText(shown);
+    EXPECT_LE(std::abs(shown.top - client.top), 2) << what << ": the menu opened at " << RectText(shown);
+    return StillPicture(ItemsRect(menu));
+}
+
+void ShiftF10OpensThePagesMenu(Session& s)
+{
+    const HWND view = s.Find(kViewPaneId);
+    const HWND menuBar = MenuBarOf(s);
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(menuBar, nullptr) << "no menu bar";
+    // The keys go to the page once it is clicked on its margin; the pointer rests away from where
+    // the menu opens.
+    const RECT client = ClientOnScreen(view);
+    ViewerHand::Click({client.right - 30, client.bottom - 30});
+    ASSERT_TRUE(WaitUntil([&] { return FocusOf(s.frame) == view; }))
+        << "a click on the page left the keys with " << Describe(FocusOf(s.frame));
+    const std::unique_ptr<Canvas> byMenuKey = PageMenuByKey(
+        s, [] { ViewerHand::Key(VK_APPS); }, "the menu key");
+    ASSERT_NE(byMenuKey, nullptr);
+    ViewerHand::Key(VK_ESCAPE);
+    ASSERT_TRUE(s.WaitForPopups(0)) << "Escape left the menu key's menu open";
+
+    // Shift+F10 opens the same menu, drawn as the menu key's, whichever key comes up first; the
+    // menu bar does not take the keys.
+    for (bool shiftFirst : {false, true}) {
+        SCOPED_TRACE(shiftFirst ? "Shift let go before F10" : "F10 let go before Shift");
+        ASSERT_TRUE(WaitUntil([&] { return FocusOf(s.frame) == view; }))
+            << "before Shift+F10 the keys are with " << Describe(FocusOf(s.frame));
+        const std::unique_ptr<Canvas> byShiftF10 = PageMenuByKey(
+            s,
+            [&] {
+                if (shiftFirst)
+                    ViewerHand::KeyAfterModifier(VK_F10, VK_SHIFT);
+                else
+                    ViewerHand::Key(VK_F10, {VK_SHIFT});
+            },
+            "Shift+F10");
+        ASSERT_NE(byShiftF10, nullptr);
+        EXPECT_NE(FocusOf(s.frame), menuBar) << "Shift+F10 gave the keys to the menu bar";
+        const bool sameSize = byShiftF10->Width() == byMenuKey->Width() && byShiftF10->Height() == byMenuKey->Height();
+        const int changed = sameSize ? DifferentPixels(*byShiftF10, *byMenuKey) : -1;
+        EXPECT_EQ(changed, 0) << "the menu Shift+F10 opened is not drawn as the menu key's: "
+                              << (sameSize ? std::to_string(changed) + " pixels differ" : "another size")
+                              << "; the keys are with " << Describe(FocusOf(s.frame));
+        if (changed != 0)
+            SaveScreenshot(*s.viewer, "hand_page_menu_shift_f10.png");
+        ViewerHand::Key(VK_ESCAPE);
+        EXPECT_TRUE(s.WaitForPopups(0)) << "Escape left the menu of Shift+F10 open";
+        EXPECT_TRUE(WaitUntil([&] { return FocusOf(s.frame) == view; }))
+            << "after the menu of Shift+F10 and Escape the keys went to " << Describe(FocusOf(s.frame));
+    }
+}
+
+// The frame's caption strip, inside its sizing border, on the screen.
+RECT CaptionStrip(HWND frame)
+{
+    RECT rect = WindowRect(frame);
+    const int border = ::GetSystemMetrics(SM_CXSIZEFRAME);
+    return {rect.left + border, rect.top + border, rect.right - border,
+            rect.top + border + ::GetSystemMetrics(SM_CYCAPTION) - 1};
+}
+
+void TheFrameStartsActiveWithTheIndexTabOpen(Session& s)
+{
+    // The caption as the viewer first draws it, in front with the keys.
+    ASSERT_TRUE(WaitUntil([&] { return s.InFront(); }));
+    const RECT strip = CaptionStrip(s.frame);
+    const std::unique_ptr<Canvas> active = StillPicture(strip);
+    // Closed with the Index tab open, started again: the Index tab is open, the viewer in front
+    // and its caption drawn as an active one.
+    const HWND list = s.Find(kIndexListId);
+    ASSERT_NE(list, nullptr);
+    ViewerHand::Click(TabPoint(s, kIndexTab));
+    ASSERT_TRUE(WaitUntil([&] { return ::IsWindowVisible(list) != FALSE; })) << "the Index tab did not open";
+    ASSERT_TRUE(s.CloseByHand()) << "Alt+F4 did not end the viewer";
+    ASSERT_TRUE(s.Restart());
+    const HWND restored = s.Find(kIndexListId);
+    ASSERT_NE(restored, nullptr);
+    EXPECT_TRUE(WaitUntil([&] { return ::IsWindowVisible(restored) != FALSE; })) << "the Index tab is not open";
+    const RECT stripNow = CaptionStrip(s.frame);
+    ASSERT_TRUE(SameRect(strip, stripNow))
+        << "the frame came back elsewhere: " << RectText(stripNow) << " against " << RectText(strip);
+    const std::unique_ptr<Canvas> now = StillPicture(stripNow);
+    const int changed = DifferentPixels(*now, *active);
+    EXPECT_EQ(changed, 0) << "the viewer has the keys, and its caption is not drawn as an active one: " << changed
+                          << " pixels differ; at its left end it shows 0x" << std::hex << now->Pixel(2, 2)
+                          << " against 0x" << active->Pixel(2, 2) << std::dec << "; the keys are with "
+                          << Describe(FocusOf(s.frame));
+    if (changed != 0) {
+        EXPECT_TRUE(now->WritePng(ScreenshotPath("hand_caption_at_start.png")));
+    }
+}
+
 // The scenarios run as two programs side by side, each alone on a desktop of its own.
 enum class Half { PanesAndPage, MenusBarsAndDialogs };
 
@@ -1952,6 +2097,10 @@ const Scenario kScenarios[] = {
     {"the toolbar's search with the content bar hidden", &ToolbarSearchShowsTheHiddenContentBar,
      "hand_search_bar_hidden.png", Half::PanesAndPage},
     {"where Load Documentation opens", &LoadDocumentationOpensCentredOverTheViewer, nullptr, Half::MenusBarsAndDialogs},
+    {"a lone Alt after Alt+Space", &ALoneAltAfterTheSystemMenuReachesTheMenuBar, nullptr, Half::MenusBarsAndDialogs},
+    {"the page's menu by Shift+F10", &ShiftF10OpensThePagesMenu, nullptr, Half::MenusBarsAndDialogs},
+    {"the caption at a start with the Index tab", &TheFrameStartsActiveWithTheIndexTabOpen, "hand_index_at_start.png",
+     Half::PanesAndPage},
 };
 
 class ViewerHandTest : public ::testing::Test {

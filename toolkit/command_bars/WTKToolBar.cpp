@@ -780,7 +780,11 @@ BOOL CWTKToolBar::DropDownMenu(CWTKToolbarButton* pButton)
         return FALSE;
     if (auto* pMenuButton = dynamic_cast<CWTKToolbarMenuButton*>(pButton))
         pMenuButton->SelectFirstPopupItem();
+    // The title that loses its highlight is drawn again too.
+    const int iOldHot = m_iHighlighted;
     m_iHighlighted = ButtonToIndex(pButton);
+    if (iOldHot != m_iHighlighted)
+        InvalidateButton(iOldHot);
     InvalidateButton(m_iHighlighted);
     return TRUE;
 }

@@ -1,6 +1,7 @@
 #include "command_bars/WTKToolbarButton.h"
 
 #include "command_bars/WTKCommandManager.h"
+#include "command_bars/WTKMnemonicText.h"
 #include "command_bars/WTKPopupMenu.h"
 #include "command_bars/WTKPopupMenuHost.h"
 #include "command_bars/WTKToolBar.h"
@@ -250,7 +251,7 @@ void CWTKToolbarButton::OnDraw(CDC* pDC, const CRect& rect, CWTKImageStrip* pIma
             if (!bHasImage)
                 rectText.left = rectWork.left + xText;
             rectText.top += yText;
-            pDC->DrawText(m_strText, &rectText, DT_SINGLELINE);
+            CWTKMnemonicText::Draw(pDC, m_strText, rectText, DT_SINGLELINE);
         } else {
             // Vertical text runs downwards from the right edge in the rotated font; the
             // mnemonic underline is drawn here since DrawText cannot rotate it.

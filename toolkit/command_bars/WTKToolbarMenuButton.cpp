@@ -2,6 +2,7 @@
 
 #include "command_bars/WTKCommandIdPool.h"
 #include "command_bars/WTKCommandManager.h"
+#include "command_bars/WTKMnemonicText.h"
 #include "command_bars/WTKPopupMenu.h"
 #include "command_bars/WTKPopupMenuBar.h"
 #include "command_bars/WTKPopupMenuHost.h"
@@ -710,11 +711,14 @@ void CWTKToolbarMenuButton::DrawMenuItem(CDC* pDC, const CRect& rect, CWTKImageS
     CRect rectText = rect;
     rectText.left = xText + kMenuTextIndent;
     rectText.right -= nGlyphWidth + kAcceleratorMargin;
+    UINT nTextFormat = DT_SINGLELINE | DT_VCENTER;
     if (!m_bWholeText) {
         const CString strPlain = RemoveMnemonicMarks(strText);
         const CString strCut = CutTextToWidth(pDC, strPlain, std::max<int>(0, rectText.Width()));
-        if (strCut != strPlain)
+        if (strCut != strPlain) {
             strText = strCut;  // the cut text shows without a mnemonic
+            nTextFormat |= DT_NOPREFIX;
+        }
     }
     const int nOldMode = pDC->SetBkMode(TRANSPARENT);
     const UINT nFormat = DT_SINGLELINE | DT_VCENTER;
@@ -723,12 +727,12 @@ void CWTKToolbarMenuButton::DrawMenuItem(CDC* pDC, const CRect& rect, CWTKImageS
         CRect rectShadow = rectText;
         rectShadow.OffsetRect(1, 1);
         pDC->SetTextColor(g.clrBtnHilite);
-        pDC->DrawText(strText, &rectShadow, nFormat);
+        CWTKMnemonicText::Draw(pDC, strText, rectShadow, nTextFormat);
         if (!strAccel.IsEmpty())
             pDC->DrawText(strAccel, &rectShadow, nFormat | DT_RIGHT);
     }
     pDC->SetTextColor(clrText);
-    pDC->DrawText(strText, &rectText, nFormat);
+    CWTKMnemonicText::Draw(pDC, strText, rectText, nTextFormat);
     if (!strAccel.IsEmpty())
         pDC->DrawText(strAccel, &rectText, nFormat | DT_RIGHT);
 

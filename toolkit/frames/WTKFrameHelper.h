@@ -135,6 +135,8 @@ protected:
     CWTKMenuBar* m_pMenuBar = nullptr;
     // A key pressed with Alt was ours (a mnemonic): the Alt release that follows is too.
     BOOL m_bAltKeyUsed = FALSE;
+    // F10 went down with Shift (the context menu's key): its release is no menu key.
+    BOOL m_bF10WithShift = FALSE;
     HMENU m_hDefaultMenu = nullptr;
     CFrameWnd* m_pFrame;
     CSize m_sizeMinTrack {0, 0};

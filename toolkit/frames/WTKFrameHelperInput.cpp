@@ -16,6 +16,9 @@
 #include <vector>
 
 namespace {
+// lParam's bit of a key message that says the key was already down: an auto-repeat.
+constexpr LPARAM kKeyRepeatFlag = 0x40000000;
+
 // The live toolkit toolbars of the process.
 std::vector<CWTKToolBar*> LiveToolbars()
 {
@@ -38,7 +41,7 @@ void ClosePopup(CWTKPopupMenu* pPopup)
 
 BOOL CWTKFrameHelper::IsHelpKey(const MSG* pMsg)
 {
-    return pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_F1 && !(pMsg->lParam & 0x40000000) &&
+    return pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_F1 && !(pMsg->lParam & kKeyRepeatFlag) &&
         ::GetKeyState(VK_SHIFT) >= 0 && ::GetKeyState(VK_CONTROL) >= 0 && ::GetKeyState(VK_MENU) >= 0;
 }
 
@@ -63,6 +66,12 @@ BOOL CWTKFrameHelper::PreTranslateMessage(MSG* pMsg, BOOL* pbTranslate)
         }
         return FALSE;
     case WM_SYSKEYDOWN:
+        // A fresh Alt starts over: the release of the last one may never have come here (the
+        // system menu's loop of Alt+Space eats it).
+        if (IsAltKey(pMsg->wParam) && !(pMsg->lParam & kKeyRepeatFlag))
+            m_bAltKeyUsed = FALSE;
+        if (pMsg->wParam == VK_F10 && !(pMsg->lParam & kKeyRepeatFlag))
+            m_bF10WithShift = ::GetKeyState(VK_SHIFT) < 0;
         if (pActivePopup != nullptr && pMsg->wParam == VK_MENU) {
             ClosePopup(pActivePopup);
             return TRUE;
@@ -72,8 +81,10 @@ BOOL CWTKFrameHelper::PreTranslateMessage(MSG* pMsg, BOOL* pbTranslate)
             return FALSE;
         if (!ProcessKeyboard(static_cast<int>(pMsg->wParam))) {
             // A key pressed with Alt and left to the window with the keys (Alt+Left in a page)
-            // used the Alt: its release is no lone Alt for the menu bar.
-            if (!IsAltKey(pMsg->wParam) && (HIWORD(pMsg->lParam) & KF_ALTDOWN))
+            // used the Alt: its release is no lone Alt for the menu bar. Alt+Space opens the
+            // system menu instead, whose loop takes that release, and the press of Alt that ends
+            // the loop too: the release of the latter is a lone Alt.
+            if (!IsAltKey(pMsg->wParam) && pMsg->wParam != VK_SPACE && (HIWORD(pMsg->lParam) & KF_ALTDOWN))
                 m_bAltKeyUsed = TRUE;
             return FALSE;
         }
@@ -97,6 +108,9 @@ BOOL CWTKFrameHelper::PreTranslateMessage(MSG* pMsg, BOOL* pbTranslate)
         return ProcessMouseClick(pMsg->message, pt, pMsg->hwnd);
     }
     case WM_KEYDOWN: {
+        // Alt pressed while Ctrl is held comes as a plain key.
+        if (IsAltKey(pMsg->wParam) && !(pMsg->lParam & kKeyRepeatFlag))
+            m_bAltKeyUsed = FALSE;
         if (IsHelpKey(pMsg))
             return FALSE;
         BOOL bProcessAccel = TRUE;
@@ -109,6 +123,12 @@ BOOL CWTKFrameHelper::PreTranslateMessage(MSG* pMsg, BOOL* pbTranslate)
     case WM_SYSKEYUP:
         if (IsAltKey(pMsg->wParam) && m_bAltKeyUsed) {
             m_bAltKeyUsed = FALSE;
+            return TRUE;
+        }
+        // Shift+F10 opened the context menu of the window with the keys: letting Shift go first
+        // does not make its F10 the menu key.
+        if (pMsg->wParam == VK_F10 && m_bF10WithShift) {
+            m_bF10WithShift = FALSE;
             return TRUE;
         }
         // F10 is the menu key as much as Alt is (Shift+F10 is the context menu's).
@@ -333,6 +353,7 @@ void CWTKFrameHelper::OnDeactivate()
     // The release of an Alt pressed with a key here may go to the window activated meanwhile:
     // left set, the flag would swallow the next lone Alt meant for the menu bar.
     m_bAltKeyUsed = FALSE;
+    m_bF10WithShift = FALSE;
     if (WTKIsCustomizeMode())
         return;
     CWTKPopupMenu* pPopup = CWTKPopupMenu::GetActiveMenu();

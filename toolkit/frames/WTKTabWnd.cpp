@@ -508,7 +508,10 @@ BOOL CWTKTabWnd::SetActiveTab(int iTab)
     if (m_hWnd != nullptr)
         RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 
-    if (iPrev >= 0 && pNew != nullptr && pNew->GetSafeHwnd() != nullptr) {
+    // A tab chosen while its frame is hidden (state restored at start) leaves the keys where they
+    // are: focus moved into a hidden frame activates it unseen, and the frame then shows with its
+    // caption drawn inactive although it has the keys.
+    if (iPrev >= 0 && pNew != nullptr && pNew->GetSafeHwnd() != nullptr && IsWindowVisible()) {
         CFrameWnd* pFrame = pNew->GetParentFrame();
         if (pFrame != nullptr && pNew->IsKindOf(RUNTIME_CLASS(CView)))
             pFrame->SetActiveView(static_cast<CView*>(pNew));

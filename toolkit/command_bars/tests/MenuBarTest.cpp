@@ -458,6 +458,51 @@ TEST_F(MenuBarFixture, KeysMoveWithWrapOpenMenusAndLeave)
     EXPECT_FALSE(CWTKMenuBar::IsShowAllCommands());
 }
 
+// A title that loses its highlight to a title opened by its access letter is drawn plain again.
+TEST_F(MenuBarFixture, ATitleOpenedByItsLetterLeavesNoHighlightOnTheTitleHotBefore)
+{
+    pFrame->ShowWindow(SW_SHOW);
+    pFrame->SetForegroundWindow();
+    pFrame->SetFocus();
+    PumpPending();
+    const int iLast = pBar->GetCount() - 1;
+    CRect rectHelp;
+    pBar->GetItemRect(iLast, &rectHelp);
+    CRect rectClient;
+    pBar->GetClientRect(&rectClient);
+    auto helpAsDrawn = [&](Canvas& canvas) {
+        pBar->UpdateWindow();
+        EXPECT_TRUE(canvas.CopyFromWindow(pBar->GetSafeHwnd(), false));
+    };
+    Canvas plain(rectClient.Width(), rectClient.Height());
+    helpAsDrawn(plain);
+
+    // Help hot from the keys, then Edit opened by its letter.
+    pBar->SetFocus();
+    PumpPending();
+    PostKey(pBar, VK_LEFT);
+    ASSERT_EQ(pBar->GetHighlightedButton(), pBar->GetButton(iLast));
+    Canvas hot(rectClient.Width(), rectClient.Height());
+    helpAsDrawn(hot);
+    auto differing = [&](const Canvas& a, const Canvas& b) {
+        int n = 0;
+        for (int y = rectHelp.top; y < rectHelp.bottom; y++)
+            for (int x = rectHelp.left; x < rectHelp.right; x++)
+                n += a.Pixel(x, y) != b.Pixel(x, y) ? 1 : 0;
+        return n;
+    };
+    ASSERT_GT(differing(hot, plain), 0) << "the hot title is drawn highlighted";
+    PostKey(pBar, 'E');
+    auto* pEdit = dynamic_cast<CWTKToolbarMenuButton*>(pBar->GetButton(1));
+    ASSERT_NE(pEdit, nullptr);
+    ASSERT_NE(pEdit->GetPopupMenu(), nullptr) << "E opened Edit";
+    Canvas now(rectClient.Width(), rectClient.Height());
+    helpAsDrawn(now);
+    EXPECT_EQ(differing(now, plain), 0) << "Help is still drawn highlighted with Edit open";
+    pEdit->OnCancelMode();
+    PumpPending();
+}
+
 // The popup a menu title has open, or null.
 CWTKPopupMenu* OpenPopup(CWTKMenuBar* pBar, int iButton)
 {

@@ -10,10 +10,16 @@
 #include "command_bars/WTKPopupMenuBar.h"
 #include "command_bars/WTKToolbarMenuButton.h"
 #include "command_bars/tests/CommandBarSettingsScope.h"
+#include "foundation/WTKGlobalData.h"
+#include "foundation/WTKVisualManager2003.h"
+#include "foundation/WTKVisualManagerXP.h"
+#include "foundation/WTKWinXPVisualManager.h"
+#include "foundation/tests/LookScope.h"
 #include "win/TickClock.h"
 
 #include "Canvas.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <memory>
@@ -435,6 +441,87 @@ TEST_F(PopupMenuBarTest, AnItemWiderThanTheMaximalWidthEndsInAnEllipsis)
     const auto shortBlobs = blobsFromTheRight(rectShort);
     ASSERT_FALSE(shortBlobs.empty());
     EXPECT_GT(shortBlobs[0].bottom - shortBlobs[0].top, 3) << "an item that fits is not cut";
+}
+
+// An access letter's underline lies under that letter, in every look: the item "Conten&t Bar"
+// and the same text without the mark are painted one above the other; what differs between them
+// is the underline, and it spans the "t" where the text's font puts it.
+TEST_F(PopupMenuBarTest, AnAccessLettersUnderlineLiesUnderItsLetterInEveryLook)
+{
+    constexpr char kMarked[] = "Conten&t Bar";
+    constexpr char kPlain[] = "Content Bar";
+    constexpr char kBefore[] = "Conten";
+    constexpr char kWith[] = "Content";
+    constexpr int kScratchLeft = 4;
+    for (CRuntimeClass* pLookClass : {RUNTIME_CLASS(CWTKVisualManager), RUNTIME_CLASS(CWTKVisualManagerXP),
+                                      RUNTIME_CLASS(CWTKWinXPVisualManager), RUNTIME_CLASS(CWTKVisualManager2003)}) {
+        SCOPED_TRACE(pLookClass->m_lpszClassName);
+        const LookScope look(pLookClass);
+        HMENU hMenu = ::CreatePopupMenu();
+        // The last item's row ends at the bar's edge: the two compared lie above it.
+        ::AppendMenuA(hMenu, MF_STRING, ID_SUB_ONE, kPlain);
+        ::AppendMenuA(hMenu, MF_STRING, ID_NO_IMAGE, kMarked);
+        ::AppendMenuA(hMenu, MF_STRING, ID_SUB_TWO, kPlain);
+        CWTKPopupMenu* pPopup = OpenPopup(hMenu);
+        ASSERT_NE(pPopup, nullptr);
+        CWTKPopupMenuBar* pBar = BarOf(pPopup);
+        ASSERT_EQ(pBar->GetCount(), 3);
+        CRect rectMarked, rectPlain, rectClient;
+        pBar->GetItemRect(0, &rectPlain);
+        pBar->GetItemRect(1, &rectMarked);
+        pBar->GetClientRect(&rectClient);
+        ASSERT_EQ(rectMarked.Size(), rectPlain.Size());
+        Canvas canvas(rectClient.Width(), rectClient.Height());
+        ASSERT_TRUE(CopyItems(pBar, canvas));
+
+        // The underline: the pixels of the marked item that the plain one does not have.
+        const int dy = rectPlain.top - rectMarked.top;
+        CRect rectLine;
+        for (int y = rectMarked.top; y < rectMarked.bottom; y++) {
+            for (int x = rectMarked.left; x < rectMarked.right; x++) {
+                if (canvas.Pixel(x, y) != canvas.Pixel(x, y + dy))
+                    rectLine |= CRect(x, y, x + 1, y + 1);
+            }
+        }
+        ASSERT_FALSE(rectLine.IsRectEmpty()) << "no underline was drawn";
+        EXPECT_EQ(rectLine.Height(), 1) << "the underline is one line: " << rectLine.top << "-" << rectLine.bottom;
+
+        // Where the "t" is drawn: the columns that "Content" inks beyond "Conten", both drawn in
+        // the menu's font, counted from the text's first ink.
+        auto inkOf = [](const char* pszText) {
+            Canvas scratch(200, 40);
+            CFont* pOld = scratch.DC()->SelectObject(&WTKGetGlobalData().fontRegular);
+            scratch.DC()->SetBkMode(TRANSPARENT);
+            scratch.DC()->SetTextColor(kBlack);
+            scratch.DC()->TextOut(kScratchLeft, 0, pszText, static_cast<int>(std::strlen(pszText)));
+            scratch.DC()->SelectObject(pOld);
+            std::vector<bool> columns(static_cast<size_t>(scratch.Width()), false);
+            for (int x = 0; x < scratch.Width(); x++)
+                for (int y = 0; y < scratch.Height(); y++)
+                    columns[static_cast<size_t>(x)] = columns[static_cast<size_t>(x)] || scratch.Pixel(x, y) != kWhite;
+            return columns;
+        };
+        const std::vector<bool> before = inkOf(kBefore);
+        const std::vector<bool> with = inkOf(kWith);
+        const auto firstInk = std::find(with.begin(), with.end(), true) - with.begin();
+        int xLetter = -1, xLetterEnd = -1;
+        for (int x = 0; x < static_cast<int>(with.size()); x++) {
+            if (with[static_cast<size_t>(x)] && !before[static_cast<size_t>(x)]) {
+                xLetter = xLetter < 0 ? x : xLetter;
+                xLetterEnd = x + 1;
+            }
+        }
+        ASSERT_GE(xLetter, 0) << "the \"t\" leaves no ink";
+        const CRect rectText = canvas.BoundsOf(::GetSysColor(COLOR_MENUTEXT), rectPlain);
+        ASSERT_FALSE(rectText.IsRectEmpty()) << "the plain item's text is painted";
+        const int xFrom = rectText.left + static_cast<int>(xLetter - firstInk);
+        const int xTo = rectText.left + static_cast<int>(xLetterEnd - firstInk);
+        EXPECT_NEAR(rectLine.left, xFrom, 1) << "the underline spans " << rectLine.left << "-" << rectLine.right
+                                             << "; the \"t\" is drawn at " << xFrom << "-" << xTo;
+        EXPECT_NEAR(rectLine.right, xTo, 1) << "the underline spans " << rectLine.left << "-" << rectLine.right
+                                            << "; the \"t\" is drawn at " << xFrom << "-" << xTo;
+        CloseAllPopups();
+    }
 }
 
 // Shortened menus: with recently used menus on and enough statistics, rarely used commands stay
