@@ -122,8 +122,9 @@ TEST(HtmlLayoutWidth, WhatCannotBreakWidensThePageAndNothingStartsLeftOfIt)
             EXPECT_GE(box.rect.left, 0) << c.what;
             EXPECT_LE(box.rect.right + HtmlConst::kPageMargin, layout.ContentWidth()) << c.what;
         }
-        if (c.lines >= 0)
+        if (c.lines >= 0) {
             EXPECT_EQ(int(tops.size()), c.lines) << c.what;
+        }
     }
 }
 
