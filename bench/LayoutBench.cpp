@@ -67,14 +67,20 @@ public:
 
     HWND Window() const { return m_window; }
 
-    // A step of a drag of the frame's edge: the new size, then every window painted out (the
-    // paints are sent to the program's thread, and the call returns once they are done).
+    // The new size: the program's thread lays its windows out before the call returns. Painting
+    // them out is sent to that thread too, and also returns once it is done.
     void Resize(int cx, int cy) const
     {
         ::SetWindowPos(m_window, nullptr, 0, 0, cx, cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-        ::RedrawWindow(m_window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
     }
     void Step(int nStep) const
+    {
+        StepWithoutPaint(nStep);
+        PaintOut();
+    }
+    // A step as a fast drag makes it: the new size, laid out, with the paint left to whenever
+    // the program's thread is next idle.
+    void StepWithoutPaint(int nStep) const
     {
         const int cx = m_rectStart.right - m_rectStart.left;
         const int cy = m_rectStart.bottom - m_rectStart.top;
@@ -83,6 +89,7 @@ public:
         else
             Resize(cx, cy);
     }
+    void PaintOut() const { ::RedrawWindow(m_window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN); }
 
 private:
     static BOOL CALLBACK MatchWindow(HWND window, LPARAM lParam)
@@ -143,6 +150,16 @@ double SecondsPerStep(const CRunningProgram& program)
     return (CStopwatch::Now() - start) / kStepsPerRound;
 }
 
+// A fast drag: the steps come faster than the program paints, so it paints once, at the end.
+double SecondsPerUnpaintedStep(const CRunningProgram& program)
+{
+    const double start = CStopwatch::Now();
+    for (int i = 0; i < kStepsPerRound; ++i)
+        program.StepWithoutPaint(i);
+    program.PaintOut();
+    return (CStopwatch::Now() - start) / kStepsPerRound;
+}
+
 }  // namespace
 
 void CLayoutBench::Run(CResultTable& table)
@@ -162,12 +179,19 @@ void CLayoutBench::Run(CResultTable& table)
     table.AddValue("windows a step moves, viewer / bare",
                    std::to_string(nMoved) + " / " + std::to_string(WindowsAStepMoves(bare)));
     CRatioStats stats;
+    CRatioStats fastStats;
     for (int round = 0; round < Bench::kRounds; ++round) {
         const double baseline = SecondsPerStep(bare);
         const double subject = SecondsPerStep(viewer);
         stats.Add(baseline, subject);
+        const double fastBaseline = SecondsPerUnpaintedStep(bare);
+        const double fastSubject = SecondsPerUnpaintedStep(viewer);
+        fastStats.Add(fastBaseline, fastSubject);
     }
     table.AddRatio("viewer frame resize step, every bar, the page and the status bar painted",
                    CResultTable::Duration(stats.MedianSubject()), CResultTable::Duration(stats.MedianBaseline()), stats,
                    kResizeStepGoal);
+    table.AddRatio("the same steps in a fast drag, painted once at its end",
+                   CResultTable::Duration(fastStats.MedianSubject()),
+                   CResultTable::Duration(fastStats.MedianBaseline()), fastStats, kResizeStepGoal);
 }
