@@ -6,6 +6,9 @@
 #include "gdi/GdiObject.h"
 
 #include <algorithm>
+#include <map>
+#include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -79,19 +82,39 @@ private:
     HGDIOBJ m_hOldFont = nullptr;
     const DWORD* m_pBits = nullptr;
 };
-}  // namespace
 
-BOOL CWTKMnemonicText::FindLetterColumns(CDC* pDC, const CString& strText, int iLetter, int& xLeft, int& xRight)
+// Where a letter lands depends only on the font and the text before it, and menus draw the same
+// items over and over: each letter is read from the page once, not at every paint.
+struct LetterPlace {
+    BOOL bFound;
+    int xLeft;
+    int xRight;
+};
+using LetterKey = std::tuple<std::string, std::string, int>;
+constexpr std::size_t kMaxLettersKept = 512;
+
+std::map<LetterKey, LetterPlace>& LettersKept()
 {
-    if (pDC == nullptr || iLetter < 0 || iLetter >= strText.GetLength())
-        return FALSE;
+    static std::map<LetterKey, LetterPlace> letters;
+    return letters;
+}
+
+std::string FontKey(HFONT hFont)
+{
+    LOGFONTA lf {};
+    if (hFont == nullptr || ::GetObjectA(hFont, sizeof lf, &lf) == 0)
+        return std::string();
+    return std::string(reinterpret_cast<const char*>(&lf), sizeof lf);
+}
+
+BOOL ProbeLetterColumns(CDC* pDC, HFONT hFont, const CString& strText, int iLetter, int& xLeft, int& xRight)
+{
     TEXTMETRICA tm {};
     if (!pDC->GetTextMetrics(&tm))
         return FALSE;
     const LPCSTR pszText = strText;
     const int cx = pDC->GetTextExtent(pszText, iLetter + 1).cx + 2 * tm.tmMaxCharWidth + 2 * kProbeMargin;
-    CInkProbe probe(pDC->GetSafeHdc(), static_cast<HFONT>(::GetCurrentObject(pDC->GetSafeHdc(), OBJ_FONT)), cx,
-                    std::max<int>(tm.tmHeight, 1));
+    CInkProbe probe(pDC->GetSafeHdc(), hFont, cx, std::max<int>(tm.tmHeight, 1));
     if (!probe.IsValid())
         return FALSE;
     const std::vector<bool> before = probe.InkedColumns(pszText, iLetter);
@@ -105,6 +128,30 @@ BOOL CWTKMnemonicText::FindLetterColumns(CDC* pDC, const CString& strText, int i
         xRight = x - kProbeMargin + 1;
     }
     return xLeft >= 0 ? TRUE : FALSE;
+}
+}  // namespace
+
+BOOL CWTKMnemonicText::FindLetterColumns(CDC* pDC, const CString& strText, int iLetter, int& xLeft, int& xRight)
+{
+    if (pDC == nullptr || iLetter < 0 || iLetter >= strText.GetLength())
+        return FALSE;
+    const HFONT hFont = static_cast<HFONT>(::GetCurrentObject(pDC->GetSafeHdc(), OBJ_FONT));
+    const std::string strFont = FontKey(hFont);
+    if (strFont.empty())
+        return ProbeLetterColumns(pDC, hFont, strText, iLetter, xLeft, xRight);
+    const LetterKey key(strFont, std::string(strText.GetString(), static_cast<size_t>(iLetter + 1)), iLetter);
+    auto& letters = LettersKept();
+    auto found = letters.find(key);
+    if (found == letters.end()) {
+        LetterPlace place {FALSE, -1, -1};
+        place.bFound = ProbeLetterColumns(pDC, hFont, strText, iLetter, place.xLeft, place.xRight);
+        if (letters.size() >= kMaxLettersKept)
+            letters.clear();
+        found = letters.emplace(key, place).first;
+    }
+    xLeft = found->second.xLeft;
+    xRight = found->second.xRight;
+    return found->second.bFound;
 }
 
 void CWTKMnemonicText::Draw(CDC* pDC, const CString& strText, const CRect& rect, UINT nFormat)

@@ -757,6 +757,10 @@ void CWTKPopupMenu::CaptureShadowBackground(const RECT* lprectWindow)
         rectWindow = *lprectWindow;
     else
         GetWindowRect(rectWindow);
+    // What the windows below have just painted may still wait in this thread to reach the screen:
+    // it goes there when the thread looks for a message and finds none to take.
+    MSG msg;
+    ::PeekMessageA(&msg, nullptr, WM_NULL, WM_NULL, PM_NOREMOVE);
     CaptureScreen(m_bmpShadowRight,
                   CRect(rectWindow.right - m_iShadowSize, rectWindow.top, rectWindow.right, rectWindow.bottom));
     CaptureScreen(m_bmpShadowBottom,
