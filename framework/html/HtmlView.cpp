@@ -317,20 +317,22 @@ void CHtmlView::Relayout()
     UpdateScrollBar();
 }
 
-int CHtmlView::ClientHeight() const
+CSize CHtmlView::ClientSize() const
 {
     RECT client {0, 0, 0, 0};
     if (m_hWnd)
         ::GetClientRect(m_hWnd, &client);
-    return client.bottom - client.top;
+    return CSize(client.right - client.left, client.bottom - client.top);
+}
+
+int CHtmlView::ClientHeight() const
+{
+    return ClientSize().cy;
 }
 
 int CHtmlView::ClientWidth() const
 {
-    RECT client {0, 0, 0, 0};
-    if (m_hWnd)
-        ::GetClientRect(m_hWnd, &client);
-    return client.right - client.left;
+    return ClientSize().cx;
 }
 
 int CHtmlView::MaxScrollLeft() const
@@ -353,15 +355,7 @@ void CHtmlView::UpdateScrollBar()
     si.nMax = std::max(0, m_layout.Height() - 1);
     si.nPage = UINT(std::max(0, ClientHeight()));
     si.nPos = m_scrollTop;
-    // Setting the bar redraws it at once, which costs more than laying out a page: a
-    // navigation asks twice with the same values, and only a change is drawn.
-    SCROLLINFO shown {};
-    shown.cbSize = sizeof(shown);
-    shown.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
-    if (::GetScrollInfo(m_hWnd, SB_VERT, &shown) && shown.nMin == si.nMin && shown.nMax == si.nMax &&
-        shown.nPage == si.nPage && shown.nPos == si.nPos)
-        return;
-    SetScrollInfo(SB_VERT, &si, TRUE);
+    SetScrollBarIfChanged(SB_VERT, si);
 }
 
 void CHtmlView::UpdateSidewaysScrollBar()
@@ -374,13 +368,20 @@ void CHtmlView::UpdateSidewaysScrollBar()
     si.nMax = std::max(0, m_layout.ContentWidth() - 1);
     si.nPage = UINT(std::max(0, ClientWidth()));
     si.nPos = m_scrollLeft;
+    SetScrollBarIfChanged(SB_HORZ, si);
+}
+
+void CHtmlView::SetScrollBarIfChanged(int nBar, SCROLLINFO& si)
+{
+    // Setting a bar redraws it at once, which costs more than laying out a page: a navigation
+    // asks twice with the same values, and only a change is drawn.
     SCROLLINFO shown {};
     shown.cbSize = sizeof(shown);
     shown.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
-    if (::GetScrollInfo(m_hWnd, SB_HORZ, &shown) && shown.nMin == si.nMin && shown.nMax == si.nMax &&
+    if (::GetScrollInfo(m_hWnd, nBar, &shown) && shown.nMin == si.nMin && shown.nMax == si.nMax &&
         shown.nPage == si.nPage && shown.nPos == si.nPos)
         return;
-    SetScrollInfo(SB_HORZ, &si, TRUE);
+    SetScrollInfo(nBar, &si, TRUE);
 }
 
 void CHtmlView::ScrollTo(int top)

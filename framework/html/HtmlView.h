@@ -141,6 +141,7 @@ private:
     void Post(Navigation navigation);
     void Complete(const Navigation& navigation);
     void Relayout();
+    CSize ClientSize() const;
     int ClientHeight() const;
     int ClientWidth() const;
     void ScrollTo(int top);
@@ -149,6 +150,7 @@ private:
     int MaxScrollLeft() const;
     void UpdateScrollBar();
     void UpdateSidewaysScrollBar();
+    void SetScrollBarIfChanged(int nBar, SCROLLINFO& si);
     // A scroll bar's thumb position while it is dragged.
     int TrackPosition(int nBar) const;
     // Pixels that one notch of the wheel scrolls, by the system's setting of lines or characters.

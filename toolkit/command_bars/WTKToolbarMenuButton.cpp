@@ -711,7 +711,8 @@ void CWTKToolbarMenuButton::DrawMenuItem(CDC* pDC, const CRect& rect, CWTKImageS
     CRect rectText = rect;
     rectText.left = xText + kMenuTextIndent;
     rectText.right -= nGlyphWidth + kAcceleratorMargin;
-    UINT nTextFormat = DT_SINGLELINE | DT_VCENTER;
+    const UINT nFormat = DT_SINGLELINE | DT_VCENTER;
+    UINT nTextFormat = nFormat;
     if (!m_bWholeText) {
         const CString strPlain = RemoveMnemonicMarks(strText);
         const CString strCut = CutTextToWidth(pDC, strPlain, std::max<int>(0, rectText.Width()));
@@ -721,7 +722,6 @@ void CWTKToolbarMenuButton::DrawMenuItem(CDC* pDC, const CRect& rect, CWTKImageS
         }
     }
     const int nOldMode = pDC->SetBkMode(TRANSPARENT);
-    const UINT nFormat = DT_SINGLELINE | DT_VCENTER;
     if (bDisabled && !bHighlight) {
         // Embossed: a highlight copy one pixel right and down first.
         CRect rectShadow = rectText;
