@@ -47,8 +47,9 @@ constexpr int kMaxDataLength = (static_cast<int>(sizeof(InsertBarcodeData::text)
 constexpr int kMaxFaceLength = 49;
 constexpr int kPointSizeChars = 5;
 constexpr int kDefaultPoints = 12;
-// Beside its buttons, the controls of the control-character panel, which the narrow layout cuts off.
-constexpr int kCharPanelIds[] = {IDC_CHAR_VIEW, IDC_WEB_LINK};
+// Beside its buttons, the controls of the control-character panel, its group box with them, which
+// the narrow layout cuts off.
+constexpr int kCharPanelIds[] = {IDC_CHAR_PANEL_BOX, IDC_CHAR_VIEW, IDC_WEB_LINK};
 
 static_assert(IDCUR_HAND == CHyperLinkButton::kHandCursorId, "the link button's cursor");
 using Dravel::kCharViews;

@@ -163,7 +163,7 @@ TEST_F(BarcodeDlgTest, FullAsciiSwitchResizesAndStandardModeValidates)
     EXPECT_EQ(window.Height(), 450);
 
     // The controls of the control-character panel that are not shown as the layout wants.
-    std::vector<int> panel = {IDC_CHAR_VIEW, IDC_WEB_LINK};
+    std::vector<int> panel = {IDC_CHAR_PANEL_BOX, IDC_CHAR_VIEW, IDC_WEB_LINK};
     for (int id = IDC_CHAR_BUTTON_FIRST; id <= IDC_CHAR_BUTTON_LAST; ++id)
         panel.push_back(id);
     const auto panelShown = [&](bool shown) {

@@ -15,6 +15,7 @@
 #include <cctype>
 #include <cstring>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -23,6 +24,10 @@ namespace {
 
 // Every press of Tab moves the focus; more stops than this is no way round the dialog.
 constexpr int kMostTabStops = 80;
+// The largest group of the dialog holds 36 buttons; more arrow stops than this is no group.
+constexpr int kMostArrowStops = 40;
+// The arrow round presses one key a tick: about 180 keys in the wide layout.
+constexpr int kArrowRoundTicks = 600;
 
 void SendKey(WORD vk)
 {
@@ -160,6 +165,150 @@ private:
     bool m_pressed = false;
 };
 
+// Why a person could not use the focused control, or "" when they can: it must show, take input
+// and be more than a label or a group box.
+std::string Unusable(HWND dialog, HWND control)
+{
+    if (control == nullptr || !::IsChild(dialog, control))
+        return "no control of the dialog";
+    if (!::IsWindowVisible(control))
+        return "hidden";
+    if (!::IsWindowEnabled(control))
+        return "disabled";
+    char className[32] = {};
+    ::GetClassNameA(control, className, sizeof className);
+    if (::lstrcmpiA(className, "Static") == 0)
+        return "a label";
+    if (::lstrcmpiA(className, "Button") == 0 && (::GetWindowLongA(control, GWL_STYLE) & BS_TYPEMASK) == BS_GROUPBOX)
+        return "a group box";
+    if (!Shows(dialog, control))
+        return "outside the window";
+    return "";
+}
+
+// A control by its id, or by its text when it has none.
+std::string NameOf(HWND control)
+{
+    if (control == nullptr)
+        return "nothing";
+    const int id = ::GetDlgCtrlID(control);
+    if (id > 0 && id != 0xFFFF)
+        return std::to_string(id);
+    char text[64] = {};
+    ::GetWindowTextA(control, text, sizeof text);
+    return std::string("\"") + text + "\"";
+}
+
+// From the focus at its start, presses Tab round the dialog until the focus is back there. From
+// the start and from each Tab stop that no arrow key has reached yet, presses Down until the
+// focus comes back, stays where it was or has made too many stops, then Up alike. One key a
+// tick, and each stop read once the dialog has handled the key.
+class ArrowRound {
+public:
+    Step Walk()
+    {
+        return [this](HWND dialog) {
+            return Tick(dialog);
+        };
+    }
+
+    bool CameBack() const { return m_cameBack; }
+    // One line a walk: "Down from 1001: 1002 1003 1001".
+    std::string Walks() const
+    {
+        std::string walks;
+        for (const KeyWalk& walk : m_walks)
+            walks += walk.line + "\n";
+        return walks;
+    }
+    // The stops a person could not use, each with the walk that made it.
+    std::string UnusableStops() const { return m_unusable; }
+    // A walk that ended away from where it began; the round stops there.
+    std::string Lost() const { return m_lost; }
+    bool Walked(const std::string& line) const
+    {
+        for (const KeyWalk& walk : m_walks)
+            if (walk.line == line)
+                return true;
+        return false;
+    }
+
+private:
+    struct KeyWalk {
+        HWND start = nullptr;
+        std::string line;
+        int stops = 0;
+    };
+
+    bool Tick(HWND dialog)
+    {
+        // The key pressed last is handled first.
+        if (HIWORD(::GetQueueStatus(QS_KEY)) != 0)
+            return false;
+        HWND focus = ::GetFocus();
+        if (m_key == VK_DOWN || m_key == VK_UP)
+            return Arrived(dialog, focus);
+        if (m_key == VK_TAB) {
+            if (focus == m_home) {
+                m_cameBack = true;
+                return true;
+            }
+            if (++m_tabs >= kMostTabStops)
+                return true;
+        } else {
+            m_home = focus;
+        }
+        if (m_reached.count(focus) != 0)
+            return Press(VK_TAB, focus);
+        return Begin(VK_DOWN, focus);
+    }
+
+    bool Arrived(HWND dialog, HWND focus)
+    {
+        KeyWalk& walk = m_walks.back();
+        walk.line += " " + NameOf(focus);
+        ++walk.stops;
+        m_reached.insert(focus);
+        const std::string why = Unusable(dialog, focus);
+        if (!why.empty())
+            m_unusable += walk.line + " (" + why + ")\n";
+        if (focus != walk.start && focus != m_last && walk.stops < kMostArrowStops)
+            return Press(m_key, focus);
+        if (focus != walk.start) {
+            m_lost = walk.line;
+            return true;
+        }
+        if (m_key == VK_DOWN)
+            return Begin(VK_UP, focus);
+        return Press(VK_TAB, focus);
+    }
+
+    bool Begin(WORD key, HWND focus)
+    {
+        m_reached.insert(focus);
+        m_walks.push_back({focus, std::string(key == VK_DOWN ? "Down" : "Up") + " from " + NameOf(focus) + ":"});
+        return Press(key, focus);
+    }
+
+    bool Press(WORD key, HWND focus)
+    {
+        m_key = key;
+        m_last = focus;
+        SendKey(key);
+        return false;
+    }
+
+    std::vector<KeyWalk> m_walks;
+    std::set<HWND> m_reached;
+    std::string m_unusable;
+    std::string m_lost;
+    HWND m_home = nullptr;
+    HWND m_last = nullptr;
+    WORD m_key = 0;
+    int m_tabs = 0;
+    bool m_cameBack = false;
+};
+
 using KeyboardTest = LoadDialogFixture;
 
 TEST_F(KeyboardTest, TabWithoutFullAsciiStopsOnlyOnControlsThatShow)
@@ -194,6 +343,48 @@ TEST_F(KeyboardTest, TabWithoutFullAsciiStopsOnlyOnControlsThatShow)
     EXPECT_TRUE(round.CameBack()) << "pressed Tab " << round.Count() << " times without coming back to the data edit";
     EXPECT_EQ(round.Unseen(), "") << "Tab stopped on these controls, which do not show";
     EXPECT_EQ(after, "HELLO WORLD");
+}
+
+TEST_F(KeyboardTest, ArrowKeysStopOnlyOnControlsAPersonCanUse)
+{
+    struct Layout {
+        const char* name;
+        bool fullAscii;
+    };
+    for (const Layout& layout : {Layout {"wide, Full ASCII on", true}, Layout {"narrow, Full ASCII off", false}}) {
+        SCOPED_TRACE(layout.name);
+        BarcodeSettings settings {};
+        CSettingsFile::SetDefaults(settings);
+        settings.fullAscii = layout.fullAscii ? 1 : 0;
+        ASSERT_TRUE(CSettingsFile(SettingsPath().c_str()).Save(settings));
+
+        ArrowRound round;
+        bool focused = false;
+        InsertBarcodeData record {};
+        Run(&record,
+            {
+                Check([](HWND dialog) { ClickOn(::GetDlgItem(dialog, IDC_DATA_EDIT)); }),
+                WaitUntil([&] {
+                    focused = ::GetDlgCtrlID(::GetFocus()) == IDC_DATA_EDIT;
+                    return focused;
+                }),
+                round.Walk(),
+                CloseBox(),
+            },
+            kArrowRoundTicks);
+        ASSERT_TRUE(focused) << "waited for a click to put the focus into the data edit; it did not get there";
+        EXPECT_EQ(round.UnusableStops(), "") << "arrow keys stopped there; every walk:\n" << round.Walks();
+        EXPECT_EQ(round.Lost(), "") << "the arrow keys did not come back to where they began; every walk:\n"
+                                    << round.Walks();
+        EXPECT_TRUE(round.CameBack() || !round.Lost().empty())
+            << "pressed Tab round the dialog without coming back to the data edit; every walk:\n"
+            << round.Walks();
+        // Arrows still move within the check boxes and the radio groups; Tab enters a radio group
+        // at its checked radio (by default M and "( - - - - )").
+        for (const char* walk : {"Down from 1001: 1002 1003 1001", "Up from 1006: 1005 1004 1008 1007 1006",
+                                 "Down from 1015: 1016 1011 1012 1013 1014 1015"})
+            EXPECT_TRUE(round.Walked(walk)) << "expected the walk " << walk << "; every walk:\n" << round.Walks();
+    }
 }
 
 TEST_F(KeyboardTest, CopyWhileTheClipboardIsHeldIsToldBesideTheKeptBarcode)

@@ -43,9 +43,9 @@ protected:
 
     std::string SettingsPath() const { return folder.File("tolvekvantrix.dat"); }
 
-    int Run(InsertBarcodeData* record, std::vector<Step> steps)
+    int Run(InsertBarcodeData* record, std::vector<Step> steps, int mostTicks = ModalScript::kMostTicks)
     {
-        ModalScript script(std::move(steps));
+        ModalScript script(std::move(steps), &ModalScript::FindBarcodeDialog, mostTicks);
         return loadDialog(record);
     }
 

@@ -22,8 +22,12 @@ using WindowFinder = HWND (*)();
 // A tick comes only when the posted messages of the step before have all been handled.
 class ModalScript {
 public:
-    explicit ModalScript(std::vector<Step> steps, WindowFinder findWindow = &FindBarcodeDialog)
-        : m_steps(std::move(steps)), m_findWindow(findWindow)
+    // A script that did not end the window in mostTicks ticks must not hang the test: it is closed.
+    static constexpr int kMostTicks = 200;
+
+    explicit ModalScript(std::vector<Step> steps, WindowFinder findWindow = &FindBarcodeDialog,
+                         int mostTicks = kMostTicks)
+        : m_steps(std::move(steps)), m_findWindow(findWindow), m_mostTicks(mostTicks)
     {
         s_current = this;
         m_timer = ::SetTimer(nullptr, 0, 20, &ModalScript::OnTick);
@@ -63,8 +67,7 @@ private:
         HWND dialog = self->m_findWindow();
         if (dialog == nullptr)
             return;
-        // A script that did not end the dialog must not hang the test.
-        if (++self->m_ticks > kMostTicks) {
+        if (++self->m_ticks > self->m_mostTicks) {
             ::PostMessageA(dialog, WM_CLOSE, 0, 0);
             return;
         }
@@ -72,10 +75,10 @@ private:
             ++self->m_next;
     }
 
-    static constexpr int kMostTicks = 200;
     static inline ModalScript* s_current = nullptr;
     std::vector<Step> m_steps;
     WindowFinder m_findWindow;
+    int m_mostTicks;
     size_t m_next = 0;
     int m_ticks = 0;
     UINT_PTR m_timer = 0;
