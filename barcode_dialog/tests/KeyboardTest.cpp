@@ -4,6 +4,7 @@
 #include "BarcodeSettings.h"
 #include "Canvas.h"
 #include "ClipboardHolder.h"
+#include "DialogConstants.h"
 #include "Files.h"
 #include "LoadDialogFixture.h"
 #include "SettingsFile.h"
@@ -12,7 +13,9 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <set>
@@ -107,6 +110,47 @@ bool SaveAsShown(HWND window, const char* name)
     ::GetWindowRect(window, &rect);
     Canvas canvas(rect.right - rect.left, rect.bottom - rect.top);
     return canvas.CopyFromWindow(window, true) && canvas.WritePng(ScreenshotPath(name));
+}
+
+// A pixel of the notice's red text, its smoothed edges included.
+bool IsNoticeRed(COLORREF pixel)
+{
+    return GetRValue(pixel) >= GetGValue(pixel) + 64 && GetRValue(pixel) >= GetBValue(pixel) + 64;
+}
+
+// How wide red text stands in an area of a canvas: from its first red column to its last.
+int RedWidth(const Canvas& canvas, const RECT& area)
+{
+    int left = area.right, right = area.left - 1;
+    for (int y = area.top; y < area.bottom; ++y) {
+        for (int x = area.left; x < area.right; ++x) {
+            if (IsNoticeRed(canvas.Pixel(x, y))) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    }
+    return right < left ? 0 : right - left + 1;
+}
+
+// How wide a notice's text stands when drawn into memory as the notice draws it, in its font and
+// colour over the dialog's face.
+int NoticeTextWidth(HMODULE module, UINT stringId, SIZE size)
+{
+    char text[128] = {};
+    ::LoadStringA(module, stringId, text, sizeof text);
+    Canvas canvas(size.cx, size.cy, ::GetSysColor(COLOR_BTNFACE));
+    HFONT font = ::CreateFontA(Dravel::kNoticeFontHeight, 0, 0, 0, FW_DONTCARE, FALSE, FALSE, FALSE, ANSI_CHARSET,
+                               OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS,
+                               Dravel::kNoticeFontFace);
+    HGDIOBJ oldFont = ::SelectObject(canvas.Handle(), font);
+    ::SetBkMode(canvas.Handle(), TRANSPARENT);
+    ::SetTextColor(canvas.Handle(), Dravel::kNoticeColour);
+    RECT rect {0, 0, size.cx, size.cy};
+    ::DrawTextA(canvas.Handle(), text, -1, &rect, DT_SINGLELINE | DT_LEFT | DT_VCENTER | DT_NOPREFIX);
+    ::SelectObject(canvas.Handle(), oldFont);
+    ::DeleteObject(font);
+    return RedWidth(canvas, rect);
 }
 
 // A control shows when it is visible and lies wholly inside the dialog's client area.
@@ -392,6 +436,8 @@ TEST_F(KeyboardTest, CopyWhileTheClipboardIsHeldIsToldBesideTheKeptBarcode)
     PutClipboardText("before");
     std::unique_ptr<ClipboardHolder> holder;
     bool held = false, noticeShown = false, saved = false;
+    int shownWidth = -1;
+    SIZE noticeSize {};
     std::string data;
     InsertBarcodeData record {};
     Run(&record,
@@ -411,6 +457,14 @@ TEST_F(KeyboardTest, CopyWhileTheClipboardIsHeldIsToldBesideTheKeptBarcode)
             },
             // A tick later everything is painted.
             Check([&](HWND dialog) {
+                RECT notice {}, client {};
+                ::GetWindowRect(::GetDlgItem(dialog, IDC_COPIED_NOTICE), &notice);
+                ::MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&notice), 2);
+                noticeSize = {notice.right - notice.left, notice.bottom - notice.top};
+                ::GetClientRect(dialog, &client);
+                Canvas shown(client.right, client.bottom);
+                if (shown.CopyFromWindow(dialog, false))
+                    shownWidth = RedWidth(shown, notice);
                 saved = SaveAsShown(dialog, "barcode_dialog_copy_failed.png");
                 data = DataOf(dialog);
                 holder.reset();
@@ -419,7 +473,14 @@ TEST_F(KeyboardTest, CopyWhileTheClipboardIsHeldIsToldBesideTheKeptBarcode)
         });
     holder.reset();
     ASSERT_TRUE(held) << "the clipboard could not be held for the test";
-    EXPECT_TRUE(noticeShown) << "clicked \"Encode & Copy\" and waited for the notice under the preview";
+    ASSERT_TRUE(noticeShown) << "clicked \"Encode & Copy\" and waited for the notice under the preview";
+    // The two notices are told apart by the width their red text takes on the screen.
+    const int failedWidth = NoticeTextWidth(module, IDS_COPY_FAILED_NOTICE, noticeSize);
+    const int copiedWidth = NoticeTextWidth(module, IDS_COPIED_NOTICE, noticeSize);
+    ASSERT_GT(std::abs(failedWidth - copiedWidth), 8) << "the two notices are drawn too much alike to tell apart";
+    EXPECT_NEAR(shownWidth, failedWidth, 2)
+        << "the notice under the preview is " << shownWidth << " pixels wide; the failure notice is " << failedWidth
+        << ", the copied notice " << copiedWidth;
     EXPECT_EQ(data, "ab1");
     EXPECT_EQ(ClipboardText(), "before");
     EXPECT_TRUE(saved);
