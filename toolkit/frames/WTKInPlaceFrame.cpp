@@ -1,16 +1,10 @@
 #include "frames/WTKInPlaceFrame.h"
 
-#include "frames/WTKDockingConstants.h"
 #include "frames/WTKFrameHelper.h"
 #include "frames/WTKPopupOwnerFrame.h"
 
-#include "command_bars/WTKCommandUsageCounter.h"
 #include "command_bars/WTKCustomizeMode.h"
 #include "command_bars/WTKPopupMenu.h"
-#include "command_bars/WTKToolBar.h"
-#include "command_bars/WTKToolbarMessages.h"
-
-#include "foundation/WTKUserToolsManagerBase.h"
 
 #include "docview/FrameWnd.h"
 
@@ -25,25 +19,6 @@ void CloseActivePopup()
     }
 }
 }  // namespace
-
-BOOL OnCommand(CWTKFrameHelper& helper, WPARAM wParam, BOOL* pbHandled)
-{
-    *pbHandled = TRUE;
-    if (HIWORD(wParam) == kWTKAcceleratorNotify) {
-        const UINT nID = LOWORD(wParam);
-        WTKGetCommandUsageCounter().AddCmd(nID);
-        if (CWTKPopupMenu::GetActiveMenu() != nullptr && helper.ProcessKeyboard(VK_ESCAPE))
-            return TRUE;
-        if (CWTKUserToolsManagerBase* pTools = WTKGetUserToolsManager()) {
-            if (pTools->InvokeTool(nID))
-                return TRUE;
-        }
-    }
-    if (WTKIsCustomizeMode())
-        return FALSE;
-    *pbHandled = FALSE;
-    return FALSE;
-}
 
 void OnActivate(CFrameWnd* pFrame, CWTKFrameHelper& helper, UINT nState, HWND& hWndPrevOwner)
 {
@@ -66,24 +41,6 @@ void OnDestroy(CFrameWnd* pFrame, CWTKFrameHelper& helper, HWND& hWndPrevOwner)
     helper.OnDeactivate();
     // The keyboard manager installs tables it created here; the frame owns them.
     helper.DestroyInstalledAccelerators();
-}
-
-CWTKPopupMenu* OnClosePopupMenu(CWTKPopupMenu* pMenuPopup)
-{
-    CWTKPopupMenu* pPrevious = CWTKPopupMenu::GetActiveMenu();
-    if (pPrevious == pMenuPopup)
-        CWTKPopupMenu::SetActiveMenu(nullptr);
-    return pPrevious;
-}
-
-LRESULT CreateToolbar(CWTKFrameHelper& helper, LPARAM lParam)
-{
-    return reinterpret_cast<LRESULT>(helper.CreateNewToolBar(reinterpret_cast<LPCTSTR>(lParam)));
-}
-
-LRESULT DeleteToolbar(CWTKFrameHelper& helper, LPARAM lParam)
-{
-    return helper.DeleteToolBar(dynamic_cast<CWTKToolBar*>(WTKFindToolBarOfParam(lParam)));
 }
 
 }  // namespace WTKInPlaceFrame

@@ -1,19 +1,10 @@
 #include "frames/WTKMDIFrameWnd.h"
 
-#include "frames/WTKDockingConstants.h"
-#include "frames/WTKMiniDockFrameWnd.h"
 #include "frames/WTKTabMessages.h"
 
-#include "command_bars/WTKCommandUsageCounter.h"
-#include "command_bars/WTKCustomizeMode.h"
 #include "command_bars/WTKMenuBar.h"
-#include "command_bars/WTKPopupMenu.h"
 #include "command_bars/WTKPopupMenuBar.h"
-#include "command_bars/WTKToolBar.h"
 #include "command_bars/WTKToolbarMenuButton.h"
-#include "command_bars/WTKToolbarMessages.h"
-
-#include "foundation/WTKUserToolsManagerBase.h"
 
 #include "docview/MDIChildWnd.h"
 #include "win/Menu.h"
@@ -21,27 +12,12 @@
 IMPLEMENT_DYNCREATE(CWTKMDIFrameWnd, CMDIFrameWnd)
 
 BEGIN_MESSAGE_MAP(CWTKMDIFrameWnd, CMDIFrameWnd)
-    ON_MESSAGE(WM_MENUCHAR, OnMenuCharMessage)
-    ON_WM_ACTIVATE()
-    ON_WM_CLOSE()
-    ON_WM_DESTROY()
+    WTK_FRAME_MESSAGE_ENTRIES()
     ON_WM_WINDOWPOSCHANGED()
-    ON_REGISTERED_MESSAGE(WTK_TOOLBAR_CREATE, OnToolbarCreateNew)
-    ON_REGISTERED_MESSAGE(WTK_TOOLBAR_DELETE, OnToolbarDelete)
     ON_REGISTERED_MESSAGE(WTKM_ONCHANGE_ACTIVE_TAB, OnChangeActiveTab)
 END_MESSAGE_MAP()
 
-CWTKMDIFrameWnd::CWTKMDIFrameWnd() : m_Impl(this) {}
-
-CWTKMDIFrameWnd::~CWTKMDIFrameWnd() = default;
-
 // ---- Creation ----
-
-BOOL CWTKMDIFrameWnd::PreCreateWindow(CREATESTRUCTA& cs)
-{
-    m_Impl.RestorePosition(cs);
-    return CMDIFrameWnd::PreCreateWindow(cs);
-}
 
 BOOL CWTKMDIFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd, CCreateContext* pContext)
 {
@@ -104,16 +80,6 @@ BOOL CWTKMDIFrameWnd::OnSetMenu(HMENU hMenu)
         ::SetMenu(m_hWnd, nullptr);
     pBar->CreateFromMenu(hMenu != nullptr ? hMenu : m_hMenuDefault);
     return TRUE;
-}
-
-void CWTKMDIFrameWnd::ReplaceDefaultMenu(HMENU hMenu)
-{
-    if (m_hMenuDefault == hMenu)
-        return;
-    HMENU hOld = m_hMenuDefault;
-    m_hMenuDefault = hMenu;
-    if (hOld != nullptr && ::IsMenu(hOld) && (m_hWnd == nullptr || ::GetMenu(m_hWnd) != hOld))
-        ::DestroyMenu(hOld);
 }
 
 void CWTKMDIFrameWnd::UpdateMenuBarMaximizeMode()
@@ -201,46 +167,7 @@ BOOL CWTKMDIFrameWnd::ShowPopupMenu(CWTKPopupMenu* pMenuPopup)
         return FALSE;
     if (!WTKIsCustomizeMode() && m_hWindowMenu != nullptr && pMenuPopup != nullptr && HasWindowCommand(pMenuPopup))
         AddWindowList(pMenuPopup);
-    // A menu coming back from an abandoned tear-off was allowed to open already.
-    if (pMenuPopup != nullptr && pMenuPopup->IsBeingTornOff())
-        return TRUE;
-    return OnShowPopupMenu(pMenuPopup);
-}
-
-BOOL CWTKMDIFrameWnd::OnShowPopupMenu(CWTKPopupMenu* /*pMenuPopup*/)
-{
-    return TRUE;
-}
-
-CWTKPopupMenu* CWTKMDIFrameWnd::OnClosePopupMenu(CWTKPopupMenu* pMenuPopup)
-{
-    CWTKPopupMenu* pPrevious = CWTKPopupMenu::GetActiveMenu();
-    if (pPrevious == pMenuPopup)
-        CWTKPopupMenu::SetActiveMenu(nullptr);
-    return pPrevious;
-}
-
-BOOL CWTKMDIFrameWnd::OnDrawMenuImage(CDC* /*pDC*/, const CWTKToolbarMenuButton* /*pMenuButton*/,
-                                      const CRect& /*rectImage*/)
-{
-    return FALSE;
-}
-
-BOOL CWTKMDIFrameWnd::OnMenuButtonToolHitTest(CWTKToolbarButton* /*pButton*/, TTTOOLINFOA* /*pTI*/)
-{
-    return FALSE;
-}
-
-BOOL CWTKMDIFrameWnd::GetToolbarButtonToolTipText(CWTKToolbarButton* /*pButton*/, CString& /*strTTText*/)
-{
-    return FALSE;
-}
-
-void CWTKMDIFrameWnd::OnDrawMenuLogo(CDC* /*pDC*/, CWTKPopupMenu* /*pMenuPopup*/, const CRect& /*rectLogo*/) {}
-
-BOOL CWTKMDIFrameWnd::OnTearOffMenu(CWTKPopupMenu* /*pMenuPopup*/, CControlBar* /*pBar*/)
-{
-    return TRUE;
+    return ShowActivePopup(pMenuPopup);
 }
 
 void CWTKMDIFrameWnd::OnSetPreviewMode(BOOL bPreview)
@@ -250,95 +177,12 @@ void CWTKMDIFrameWnd::OnSetPreviewMode(BOOL bPreview)
         tabs.ShowWindow(bPreview ? SW_HIDE : SW_SHOWNOACTIVATE);
 }
 
-// ---- Commands and keys ----
-
-void CWTKMDIFrameWnd::EnableDocking(DWORD dwDockStyle)
-{
-    m_Impl.EnableDocking(dwDockStyle);
-    m_pFloatingFrameClass = RUNTIME_CLASS(CWTKMiniDockFrameWnd);
-}
-
-void CWTKMDIFrameWnd::WinHelp(DWORD_PTR dwData, UINT nCmd)
-{
-    // Asked for no particular help during context help, the frame stays in help mode.
-    if (dwData == 0 && m_bContextHelp) {
-        OnContextHelp();
-        return;
-    }
-    CMDIFrameWnd::WinHelp(dwData, nCmd);
-}
-
-void CWTKMDIFrameWnd::OnContextHelp()
-{
-    m_Impl.RunContextHelp(m_bContextHelp);
-}
-
-BOOL CWTKMDIFrameWnd::OnCommand(WPARAM wParam, LPARAM lParam)
-{
-    if (HIWORD(wParam) == kWTKAcceleratorNotify) {
-        const UINT nID = LOWORD(wParam);
-        WTKGetCommandUsageCounter().AddCmd(nID);
-        if (CWTKPopupMenu::GetActiveMenu() != nullptr && m_Impl.ProcessKeyboard(VK_ESCAPE))
-            return TRUE;
-        if (WTKInvokeUserTool(nID))
-            return TRUE;
-    }
-    if (WTKIsCustomizeMode())
-        return FALSE;
-    return CMDIFrameWnd::OnCommand(wParam, lParam) || WTKInvokeUserToolCommand(wParam, lParam);
-}
-
-BOOL CWTKMDIFrameWnd::PreTranslateMessage(MSG* pMsg)
-{
-    BOOL bTranslate = TRUE;
-    if (m_Impl.PreTranslateMessage(pMsg, &bTranslate))
-        return TRUE;
-    if (!bTranslate)
-        return FALSE;
-    return CMDIFrameWnd::PreTranslateMessage(pMsg);
-}
-
 // ---- Messages ----
-
-LRESULT CWTKMDIFrameWnd::OnMenuCharMessage(WPARAM wParam, LPARAM /*lParam*/)
-{
-    if (m_Impl.ProcessMenuChar(LOWORD(wParam)))
-        return kWTKMenuCharTaken;
-    return Default();
-}
-
-void CWTKMDIFrameWnd::OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized)
-{
-    CMDIFrameWnd::OnActivate(nState, pWndOther, bMinimized);
-    m_Impl.OnActivateFrame(nState);
-}
-
-void CWTKMDIFrameWnd::OnClose()
-{
-    m_Impl.OnCloseFrame();
-    CMDIFrameWnd::OnClose();
-}
-
-void CWTKMDIFrameWnd::OnDestroy()
-{
-    m_Impl.DestroyInstalledAccelerators();
-    CMDIFrameWnd::OnDestroy();
-}
 
 void CWTKMDIFrameWnd::OnWindowPosChanged(WINDOWPOS* lpwndpos)
 {
     CMDIFrameWnd::OnWindowPosChanged(lpwndpos);
     UpdateMenuBarMaximizeMode();
-}
-
-LRESULT CWTKMDIFrameWnd::OnToolbarCreateNew(WPARAM /*wParam*/, LPARAM lParam)
-{
-    return reinterpret_cast<LRESULT>(m_Impl.CreateNewToolBar(reinterpret_cast<LPCTSTR>(lParam)));
-}
-
-LRESULT CWTKMDIFrameWnd::OnToolbarDelete(WPARAM /*wParam*/, LPARAM lParam)
-{
-    return m_Impl.DeleteToolBar(dynamic_cast<CWTKToolBar*>(WTKFindToolBarOfParam(lParam)));
 }
 
 LRESULT CWTKMDIFrameWnd::OnChangeActiveTab(WPARAM wParam, LPARAM /*lParam*/)

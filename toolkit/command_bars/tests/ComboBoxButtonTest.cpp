@@ -8,6 +8,7 @@
 #include "command_bars/WTKToolbarComboBoxButton.h"
 
 #include "foundation/WTKWorkspace.h"
+#include "foundation/tests/VersionedWorkspace.h"
 
 #include "core/Archive.h"
 #include "core/Exception.h"
@@ -61,42 +62,12 @@ void AddFonts(CWTKToolbarComboBoxButton& button)
     button.AddItem("Times", 30);
 }
 
-class ComboBoxButtonTest : public ::testing::Test {
+class ComboBoxButtonTest : public ToolBarFrameTest {
 protected:
-    void SetUp() override
-    {
-        m_pFrame = new CToolBarTestFrame;
-        ASSERT_TRUE(m_pFrame->CreateFrame(TRUE));
-        theApp.m_pMainWnd = m_pFrame;
-    }
-    void TearDown() override
-    {
-        for (auto& pBar : m_bars)
-            if (::IsWindow(pBar->GetSafeHwnd()))
-                pBar->DestroyWindow();
-        m_bars.clear();
-        theApp.m_pMainWnd = nullptr;
-        if (::IsWindow(m_pFrame->GetSafeHwnd()))
-            m_pFrame->DestroyWindow();
-        PumpPending();
-    }
-    CWTKToolBar* AddBar(DWORD dwAlign = CBRS_TOP)
-    {
-        auto pBar = std::make_unique<CWTKToolBar>();
-        const UINT nId = 0xE850 + static_cast<UINT>(m_bars.size());
-        if (!pBar->Create(m_pFrame, WS_CHILD | WS_VISIBLE | dwAlign, nId))
-            return nullptr;
-        m_bars.push_back(std::move(pBar));
-        return m_bars.back().get();
-    }
+    ComboBoxButtonTest() : ToolBarFrameTest(0xE850) {}
     static CWTKToolbarComboBoxButton* AddCombo(CWTKToolBar* pBar, const CWTKToolbarComboBoxButton& button)
     {
         return dynamic_cast<CWTKToolbarComboBoxButton*>(pBar->GetButton(pBar->InsertButton(button)));
-    }
-    void Layout()
-    {
-        m_pFrame->RecalcLayout();
-        PumpPending();
     }
     // The combo notifications the bars posted to the frame for a command, taken off the queue.
     std::vector<int> TakePostedCodes(UINT nId)
@@ -108,9 +79,6 @@ protected:
                 codes.push_back(HIWORD(msg.wParam));
         return codes;
     }
-
-    CToolBarTestFrame* m_pFrame = nullptr;
-    std::vector<std::unique_ptr<CWTKToolBar>> m_bars;
 };
 
 TEST_F(ComboBoxButtonTest, ItemsSelectionAndTextLiveInTheButtonAndInTheControl)

@@ -24,43 +24,13 @@ namespace {
 constexpr UINT ID_FIND = 0x9101;
 constexpr UINT ID_REPLACE = 0x9102;
 
-class EditBoxButtonTest : public ::testing::Test {
+class EditBoxButtonTest : public ToolBarFrameTest {
 protected:
-    void SetUp() override
-    {
-        m_pFrame = new CToolBarTestFrame;
-        ASSERT_TRUE(m_pFrame->CreateFrame(TRUE));
-        theApp.m_pMainWnd = m_pFrame;
-    }
-    void TearDown() override
-    {
-        for (auto& pBar : m_bars)
-            if (::IsWindow(pBar->GetSafeHwnd()))
-                pBar->DestroyWindow();
-        m_bars.clear();
-        theApp.m_pMainWnd = nullptr;
-        if (::IsWindow(m_pFrame->GetSafeHwnd()))
-            m_pFrame->DestroyWindow();
-        PumpPending();
-    }
-    CWTKToolBar* AddBar(DWORD dwAlign = CBRS_TOP)
-    {
-        auto pBar = std::make_unique<CWTKToolBar>();
-        const UINT nId = 0xE820 + static_cast<UINT>(m_bars.size());
-        if (!pBar->Create(m_pFrame, WS_CHILD | WS_VISIBLE | dwAlign, nId))
-            return nullptr;
-        m_bars.push_back(std::move(pBar));
-        return m_bars.back().get();
-    }
+    EditBoxButtonTest() : ToolBarFrameTest(0xE820) {}
     static CWTKToolbarEditBoxButton* AddEditBox(CWTKToolBar* pBar, UINT nId, DWORD dwStyle = ES_AUTOHSCROLL)
     {
         const int iIndex = pBar->InsertButton(CWTKToolbarEditBoxButton(nId, -1, dwStyle, 120));
         return dynamic_cast<CWTKToolbarEditBoxButton*>(pBar->GetButton(iIndex));
-    }
-    void Layout()
-    {
-        m_pFrame->RecalcLayout();
-        PumpPending();
     }
     // The edit notifications the bar posted to the frame for a command, taken off the queue.
     std::vector<HWND> TakePostedNotifications(UINT nId)
@@ -72,9 +42,6 @@ protected:
                 from.push_back(reinterpret_cast<HWND>(msg.lParam));
         return from;
     }
-
-    CToolBarTestFrame* m_pFrame = nullptr;
-    std::vector<std::unique_ptr<CWTKToolBar>> m_bars;
 };
 
 CString WindowText(CWnd* pWnd)

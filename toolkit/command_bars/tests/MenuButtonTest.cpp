@@ -9,6 +9,7 @@
 
 #include "foundation/WTKGlobalData.h"
 #include "foundation/WTKWorkspace.h"
+#include "foundation/tests/VersionedWorkspace.h"
 
 #include "core/Archive.h"
 #include "core/Exception.h"

@@ -8,6 +8,7 @@
 #include "foundation/WTKImageStrip.h"
 #include "foundation/WTKRegistry.h"
 #include "foundation/WTKRegistryHolder.h"
+#include "foundation/WTKWorkspace.h"
 
 #include "core/StringList.h"
 

@@ -88,3 +88,38 @@ std::vector<UINT> ButtonIds(const CWTKToolBar& bar)
         ids.push_back(bar.GetItemID(i));
     return ids;
 }
+
+void ToolBarFrameTest::SetUp()
+{
+    m_pFrame = new CToolBarTestFrame;
+    ASSERT_TRUE(m_pFrame->CreateFrame(TRUE));
+    theApp.m_pMainWnd = m_pFrame;
+}
+
+void ToolBarFrameTest::TearDown()
+{
+    for (auto& pBar : m_bars)
+        if (::IsWindow(pBar->GetSafeHwnd()))
+            pBar->DestroyWindow();
+    m_bars.clear();
+    theApp.m_pMainWnd = nullptr;
+    if (::IsWindow(m_pFrame->GetSafeHwnd()))
+        m_pFrame->DestroyWindow();
+    PumpPending();
+}
+
+CWTKToolBar* ToolBarFrameTest::AddBar(DWORD dwAlign)
+{
+    auto pBar = std::make_unique<CWTKToolBar>();
+    const UINT nId = m_nFirstBarId + static_cast<UINT>(m_bars.size());
+    if (!pBar->Create(m_pFrame, WS_CHILD | WS_VISIBLE | dwAlign, nId))
+        return nullptr;
+    m_bars.push_back(std::move(pBar));
+    return m_bars.back().get();
+}
+
+void ToolBarFrameTest::Layout()
+{
+    m_pFrame->RecalcLayout();
+    PumpPending();
+}

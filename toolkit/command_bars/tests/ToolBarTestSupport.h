@@ -5,7 +5,6 @@
 #include "Files.h"
 #include "MessagePump.h"
 #include "command_bars/WTKToolBar.h"
-#include "foundation/WTKWorkspace.h"
 
 #include "ToolBarTestIds.h"
 
@@ -16,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -54,14 +54,23 @@ void RunIdle();
 // the pointer left from timers.
 bool WaitForLastPrompt(const CToolBarTestFrame& frame, UINT nPrompt);
 
-// A workspace whose stored data carries the given version record (-1: none).
-class CVersionedWorkspace : public CWTKWorkspace {
-public:
-    CVersionedWorkspace(int nMajor, int nMinor)
-    {
-        m_iSavedVersionMajor = nMajor;
-        m_iSavedVersionMinor = nMinor;
-    }
+// The fixture of the tests of buttons that hold controls on real toolbars: a shown test frame,
+// the program's main window, with toolbars added to it and laid out; the bars and the frame go
+// at the end. Each test numbers its bars from its own first id.
+class ToolBarFrameTest : public ::testing::Test {
+protected:
+    explicit ToolBarFrameTest(UINT nFirstBarId) : m_nFirstBarId(nFirstBarId) {}
+    void SetUp() override;
+    void TearDown() override;
+    // A toolbar along the frame's side, or null when it could not be made.
+    CWTKToolBar* AddBar(DWORD dwAlign = CBRS_TOP);
+    void Layout();
+
+    CToolBarTestFrame* m_pFrame = nullptr;
+    std::vector<std::unique_ptr<CWTKToolBar>> m_bars;
+
+private:
+    UINT m_nFirstBarId;
 };
 
 // An object archived alone, as the bytes a stored state holds.

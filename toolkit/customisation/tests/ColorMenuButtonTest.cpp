@@ -9,6 +9,7 @@
 
 #include "foundation/WTKGlobalData.h"
 #include "foundation/WTKWorkspace.h"
+#include "foundation/tests/VersionedWorkspace.h"
 
 #include <gtest/gtest.h>
 
@@ -16,16 +17,6 @@
 #include <string>
 
 namespace {
-
-// A workspace whose saved state has the given version (-1: none read yet).
-class CVersionedWorkspace : public CWTKWorkspace {
-public:
-    CVersionedWorkspace(int nMajor, int nMinor)
-    {
-        m_iSavedVersionMajor = nMajor;
-        m_iSavedVersionMinor = nMinor;
-    }
-};
 
 void Configure(CWTKColorMenuButton& button)
 {

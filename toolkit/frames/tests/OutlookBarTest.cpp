@@ -12,6 +12,7 @@
 #include "command_bars/WTKCustomizeMode.h"
 #include "foundation/WTKGlobalData.h"
 #include "foundation/WTKWorkspace.h"
+#include "foundation/tests/VersionedWorkspace.h"
 
 #include "core/Archive.h"
 #include "core/Exception.h"
@@ -385,16 +386,6 @@ TEST(OutlookBar, DraggingTheResizeStripSetsTheBarsWidth)
 }
 
 // ---- Archive ----
-
-// A workspace whose saved state has the given version record (-1: none read yet).
-class CVersionedWorkspace : public CWTKWorkspace {
-public:
-    CVersionedWorkspace(int nMajor, int nMinor)
-    {
-        m_iSavedVersionMajor = nMajor;
-        m_iSavedVersionMinor = nMinor;
-    }
-};
 
 std::string Store(CObject& object)
 {
