@@ -5,6 +5,7 @@
 // frame's background is never painted where its bars and page stand.
 #include "Canvas.h"
 #include "FrameConstants.h"
+#include "Resource.h"
 #include "Files.h"
 #include "ViewerFrameFixture.h"
 #include "win/FrameworkRes.h"
@@ -206,6 +207,103 @@ TEST(LayoutPaint, EveryWindowALayoutTouchesShowsItsContent)
         DragContentBar(bar, dock.ptDrop);
         ASSERT_EQ(DockBarIdOfBar(&bar), dock.nDockBar) << dock.step;
         ExpectShownAsRepainted(hFrame, dock.step);
+    }
+}
+
+namespace {
+
+// The frame resized in one direction at a time, as a drag of its right or bottom edge does, each
+// size then checked against a full repaint (the floating frame too, when the bar floats).
+void ExpectEachOneWayResizeShownAsRepainted(CMainFrame& frame, const std::string& placement)
+{
+    const struct {
+        const char* step;
+        SIZE size;
+    } sizes[] = {
+        {"narrower", {kViewerSize.cx - 64, kViewerSize.cy}},
+        {"wider", {kViewerSize.cx + 32, kViewerSize.cy}},
+        {"shorter", {kViewerSize.cx + 32, kViewerSize.cy - 48}},
+        {"taller", {kViewerSize.cx + 32, kViewerSize.cy + 24}},
+    };
+    CWorkspaceBar& bar = frame.GetContentBar();
+    for (const auto& size : sizes) {
+        frame.SetWindowPos(nullptr, 0, 0, size.size.cx, size.size.cy, SWP_NOZORDER | SWP_NOMOVE | SWP_NOACTIVATE);
+        const std::string step = placement + "_" + size.step;
+        ExpectShownAsRepainted(frame.GetSafeHwnd(), step.c_str());
+        if (bar.IsFloating() && bar.IsWindowVisible())
+            ExpectShownAsRepainted(bar.GetParentFrame()->GetSafeHwnd(), (step + "_floating_frame").c_str());
+    }
+    frame.SetWindowPos(nullptr, 0, 0, kViewerSize.cx, kViewerSize.cy, SWP_NOZORDER | SWP_NOMOVE | SWP_NOACTIVATE);
+    Settle();
+}
+
+}  // namespace
+
+// Where the frame only grows or shrinks in one direction most windows keep their top-left
+// corner, and what they showed may stay: the screen still equals a full repaint, wherever the
+// content bar is.
+TEST(LayoutPaint, ResizesInOneDirectionShowWhatARepaintDrawsWhereverTheContentBarIs)
+{
+    ViewerFrameFixture viewer("PendrelEn.dll");
+    ASSERT_NE(viewer.Frame(), nullptr);
+    CMainFrame& frame = *viewer.Frame();
+    const HWND hFrame = frame.GetSafeHwnd();
+    frame.SetWindowPos(nullptr, 0, 0, kViewerSize.cx, kViewerSize.cy, SWP_NOZORDER | SWP_SHOWWINDOW);
+    Settle();
+    CWorkspaceBar& bar = viewer.ContentBar();
+    ASSERT_EQ(DockBarIdOfBar(&bar), static_cast<UINT>(FW_IDW_DOCKBAR_LEFT));
+    ExpectEachOneWayResizeShownAsRepainted(frame, "docked_left");
+
+    CRect rectClient;
+    frame.GetClientRect(&rectClient);
+    frame.ClientToScreen(&rectClient);
+    const struct {
+        const char* placement;
+        CPoint ptDrop;
+        UINT nDockBar;
+    } drops[] = {
+        {"docked_right", CPoint(rectClient.right - 4, rectClient.CenterPoint().y), FW_IDW_DOCKBAR_RIGHT},
+        {"docked_top", CPoint(rectClient.CenterPoint().x, rectClient.top + 4), FW_IDW_DOCKBAR_TOP},
+        {"floating", rectClient.CenterPoint() + CPoint(60, 40), FW_IDW_DOCKBAR_FLOAT},
+    };
+    for (const auto& drop : drops) {
+        DragContentBar(bar, drop.ptDrop);
+        ASSERT_EQ(DockBarIdOfBar(&bar), drop.nDockBar) << drop.placement;
+        ASSERT_EQ(bar.IsFloating() != FALSE, drop.nDockBar == FW_IDW_DOCKBAR_FLOAT) << drop.placement;
+        ExpectShownAsRepainted(hFrame, drop.placement);
+        ExpectEachOneWayResizeShownAsRepainted(frame, drop.placement);
+    }
+
+    viewer.Command(ID_VIEW_CONTENT_BAR);
+    ASSERT_FALSE(bar.IsWindowVisible());
+    ExpectShownAsRepainted(hFrame, "content_bar_hidden");
+    ExpectEachOneWayResizeShownAsRepainted(frame, "content_bar_hidden");
+}
+
+// Each look paints the bars' backgrounds its own way (some as gradients across the bar): a bar
+// that only grew or shrank still shows what a repaint draws.
+TEST(LayoutPaint, ResizesInOneDirectionShowWhatARepaintDrawsInEveryLook)
+{
+    ViewerFrameFixture viewer("PendrelEn.dll");
+    ASSERT_NE(viewer.Frame(), nullptr);
+    CMainFrame& frame = *viewer.Frame();
+    frame.SetWindowPos(nullptr, 0, 0, kViewerSize.cx, kViewerSize.cy, SWP_NOZORDER | SWP_SHOWWINDOW);
+    Settle();
+    const struct {
+        UINT nId;
+        const char* name;
+    } looks[] = {
+        {ID_LOOK_2000, "office2000"},
+        {ID_LOOK_XP, "officexp"},
+        {ID_LOOK_WINXP, "windowsxp"},
+        {ID_LOOK_2003, "office2003"},
+    };
+    // A look without the system's visual styles warns in a box: recorded, not shown.
+    const MessageBoxRecorder boxes;
+    for (const auto& look : looks) {
+        viewer.Command(look.nId);
+        ExpectShownAsRepainted(frame.GetSafeHwnd(), look.name);
+        ExpectEachOneWayResizeShownAsRepainted(frame, look.name);
     }
 }
 
