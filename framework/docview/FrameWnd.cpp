@@ -18,6 +18,8 @@ BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
     ON_WM_DESTROY()
     ON_WM_CLOSE()
     ON_WM_SIZE()
+    ON_MESSAGE(WM_ENTERSIZEMOVE, OnEnterSizeMove)
+    ON_MESSAGE(WM_EXITSIZEMOVE, OnExitSizeMove)
     ON_WM_ERASEBKGND()
     ON_WM_SETFOCUS()
     ON_WM_ACTIVATE()
@@ -526,8 +528,26 @@ void CFrameWnd::DelayRecalcLayout(BOOL bNotify)
 
 void CFrameWnd::OnSize(UINT nType, int, int)
 {
-    if (nType != SIZE_MINIMIZED)
-        RecalcLayout();
+    if (nType == SIZE_MINIMIZED)
+        return;
+    RecalcLayout();
+    // While a person drags the frame's edge, the pointer's moves come faster than a layout and
+    // would always be taken before a waiting paint: each size is painted out at once, so the
+    // bars and the page are drawn as the drag goes.
+    if (m_bInSizeMove)
+        ::RedrawWindow(m_hWnd, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+}
+
+LRESULT CFrameWnd::OnEnterSizeMove(WPARAM, LPARAM)
+{
+    m_bInSizeMove = TRUE;
+    return Default();
+}
+
+LRESULT CFrameWnd::OnExitSizeMove(WPARAM, LPARAM)
+{
+    m_bInSizeMove = FALSE;
+    return Default();
 }
 
 BOOL CFrameWnd::OnEraseBkgnd(CDC* pDC)

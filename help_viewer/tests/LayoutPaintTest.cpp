@@ -413,6 +413,55 @@ TEST(LayoutPaint, ALayoutPaintsNoBarItLeavesInPlace)
 
 namespace {
 
+BOOL CALLBACK NoteWaitingPaint(HWND hWnd, LPARAM lParam)
+{
+    if (::IsWindowVisible(hWnd) && ::GetUpdateRect(hWnd, nullptr, FALSE)) {
+        auto* pNames = reinterpret_cast<std::string*>(lParam);
+        char szClass[64] = {};
+        ::GetClassNameA(hWnd, szClass, sizeof szClass);
+        *pNames += std::to_string(::GetDlgCtrlID(hWnd)) + " (" + szClass + "); ";
+    }
+    return TRUE;
+}
+
+// The frame's windows that wait to be painted, as "id (class); ...".
+std::string WindowsWaitingToPaint(HWND hFrame)
+{
+    std::string names;
+    NoteWaitingPaint(hFrame, reinterpret_cast<LPARAM>(&names));
+    ::EnumChildWindows(hFrame, &NoteWaitingPaint, reinterpret_cast<LPARAM>(&names));
+    return names;
+}
+
+}  // namespace
+
+// While a person drags the frame's edge the pointer's moves keep coming, and a paint that waits
+// for a quiet moment would wait until the drag rests: each size is painted out at once, and the
+// screen shows it before any message is taken.
+TEST(LayoutPaint, EachSizeOfADragOfTheFramesEdgeIsPaintedAtOnce)
+{
+    ViewerFrameFixture viewer("PendrelEn.dll");
+    ASSERT_NE(viewer.Frame(), nullptr);
+    CMainFrame& frame = *viewer.Frame();
+    const HWND hFrame = frame.GetSafeHwnd();
+    frame.SetWindowPos(nullptr, 0, 0, kViewerSize.cx, kViewerSize.cy, SWP_NOZORDER | SWP_SHOWWINDOW);
+    Settle();
+    frame.SendMessage(WM_ENTERSIZEMOVE);
+    const SIZE sizes[] = {{kViewerSize.cx - 40, kViewerSize.cy - 30},
+                          {kViewerSize.cx + 20, kViewerSize.cy},
+                          {kViewerSize.cx + 20, kViewerSize.cy + 25}};
+    for (const SIZE& size : sizes) {
+        frame.SetWindowPos(nullptr, 0, 0, size.cx, size.cy, SWP_NOZORDER | SWP_NOMOVE | SWP_NOACTIVATE);
+        const std::string step = "drag_" + std::to_string(size.cx) + "x" + std::to_string(size.cy);
+        EXPECT_EQ(WindowsWaitingToPaint(hFrame), std::string()) << step << ": these wait to be painted";
+        const Pictures pictures = TakePictures(hFrame);
+        EXPECT_EQ(Differences(hFrame, pictures), std::string()) << step << ": these differ from a full repaint";
+    }
+    frame.SendMessage(WM_EXITSIZEMOVE);
+}
+
+namespace {
+
 // Watches the frame's background erases: the frame's client area is read just before and just
 // after each, and the pixels that changed where a visible child stands are counted.
 class EraseWatch {
