@@ -343,8 +343,8 @@ inline void PrintTo(const CRect& rect, std::ostream* os)
 }
 
 // A tree that only grows or shrinks in height keeps the rows it drew: only the rows it gained
-// wait to be painted, and the screen then shows what a full repaint draws. A new width, or a
-// tree that scrolled to fill its new height, is painted whole.
+// wait to be painted, and the screen then shows what a full repaint draws, scroll bars included.
+// A new width, or a tree that scrolled to fill its new height, is painted whole.
 TEST(ContentBar, TheTreePaintsOnlyTheRowsAHeightChangeGives)
 {
     constexpr int kWidth = 200;
@@ -383,11 +383,12 @@ TEST(ContentBar, TheTreePaintsOnlyTheRowsAHeightChangeGives)
         tree.GetClientRect(&rectClient);
         EXPECT_EQ(pending(), step.bWhole ? rectClient : step.rectPending) << step.step;
         tree.UpdateWindow();
-        Canvas shown(rectClient.Width(), rectClient.Height(), RGB(255, 0, 255));
-        ASSERT_TRUE(shown.CopyFromWindow(tree.GetSafeHwnd(), false));
-        tree.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
-        Canvas fresh(rectClient.Width(), rectClient.Height(), RGB(255, 0, 255));
-        ASSERT_TRUE(fresh.CopyFromWindow(tree.GetSafeHwnd(), false));
+        // The whole window: the scroll bar too.
+        Canvas shown(step.size.cx, step.size.cy, RGB(255, 0, 255));
+        ASSERT_TRUE(shown.CopyFromWindow(tree.GetSafeHwnd(), true));
+        tree.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW);
+        Canvas fresh(step.size.cx, step.size.cy, RGB(255, 0, 255));
+        ASSERT_TRUE(fresh.CopyFromWindow(tree.GetSafeHwnd(), true));
         EXPECT_TRUE(shown.SamePixels(fresh)) << step.step << ": the tree shows what a full repaint draws";
     }
 
