@@ -14,9 +14,11 @@
 
 #include <algorithm>
 #include <climits>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -304,6 +306,108 @@ TEST(LayoutPaint, ResizesInOneDirectionShowWhatARepaintDrawsInEveryLook)
         viewer.Command(look.nId);
         ExpectShownAsRepainted(frame.GetSafeHwnd(), look.name);
         ExpectEachOneWayResizeShownAsRepainted(frame, look.name);
+    }
+}
+
+namespace {
+
+// Counts the WM_PAINT messages each window of this thread handles, sent or taken from the queue.
+class PaintCounter {
+public:
+    PaintCounter()
+    {
+        s_pCounter = this;
+        m_hSent = ::SetWindowsHookExA(WH_CALLWNDPROC, &SentHook, nullptr, ::GetCurrentThreadId());
+        m_hQueued = ::SetWindowsHookExA(WH_GETMESSAGE, &QueueHook, nullptr, ::GetCurrentThreadId());
+    }
+    ~PaintCounter()
+    {
+        ::UnhookWindowsHookEx(m_hSent);
+        ::UnhookWindowsHookEx(m_hQueued);
+        s_pCounter = nullptr;
+    }
+    PaintCounter(const PaintCounter&) = delete;
+    PaintCounter& operator=(const PaintCounter&) = delete;
+
+    int PaintsOf(HWND hWnd) const
+    {
+        const auto found = m_paints.find(hWnd);
+        return found != m_paints.end() ? found->second : 0;
+    }
+    void Clear() { m_paints.clear(); }
+
+private:
+    static LRESULT CALLBACK SentHook(int nCode, WPARAM wParam, LPARAM lParam)
+    {
+        const auto* pMsg = reinterpret_cast<const CWPSTRUCT*>(lParam);
+        if (nCode == HC_ACTION && pMsg->message == WM_PAINT && s_pCounter != nullptr)
+            ++s_pCounter->m_paints[pMsg->hwnd];
+        return ::CallNextHookEx(nullptr, nCode, wParam, lParam);
+    }
+    static LRESULT CALLBACK QueueHook(int nCode, WPARAM wParam, LPARAM lParam)
+    {
+        const auto* pMsg = reinterpret_cast<const MSG*>(lParam);
+        if (nCode == HC_ACTION && wParam == PM_REMOVE && pMsg->message == WM_PAINT && s_pCounter != nullptr)
+            ++s_pCounter->m_paints[pMsg->hwnd];
+        return ::CallNextHookEx(nullptr, nCode, wParam, lParam);
+    }
+
+    static PaintCounter* s_pCounter;
+    HHOOK m_hSent = nullptr;
+    HHOOK m_hQueued = nullptr;
+    std::map<HWND, int> m_paints;
+};
+
+PaintCounter* PaintCounter::s_pCounter = nullptr;
+
+}  // namespace
+
+// A bar that a layout neither moves nor sizes is not painted again, nor is anything on it:
+// the toolbar and its search box stay as they are while the frame grows or shrinks beside
+// them, and the bars above the page while it only gets taller or shorter.
+TEST(LayoutPaint, ALayoutPaintsNoBarItLeavesInPlace)
+{
+    ViewerFrameFixture viewer("PendrelEn.dll");
+    ASSERT_NE(viewer.Frame(), nullptr);
+    CMainFrame& frame = *viewer.Frame();
+    frame.SetWindowPos(nullptr, 0, 0, kViewerSize.cx, kViewerSize.cy, SWP_NOZORDER | SWP_SHOWWINDOW);
+    Settle();
+    const HWND hToolBar = frame.GetToolBar().GetSafeHwnd();
+    const HWND hSearchBox = ::GetDlgItem(hToolBar, IDC_SEARCH_BOX);
+    ASSERT_NE(hSearchBox, nullptr);
+    const HWND hMenuBar = frame.GetMenuBar().GetSafeHwnd();
+    const HWND hCaptionBar = ::GetDlgItem(frame.GetSafeHwnd(), ID_VIEW_CAPTION_BAR);
+    const HWND hTopDockBar = ::GetDlgItem(frame.GetSafeHwnd(), FW_IDW_DOCKBAR_TOP);
+    const struct {
+        const char* change;
+        SIZE size;
+        std::vector<std::pair<HWND, const char*>> unpainted;
+    } steps[] = {
+        {"narrower", {kViewerSize.cx - 48, kViewerSize.cy}, {{hToolBar, "toolbar"}, {hSearchBox, "search box"}}},
+        {"wider", {kViewerSize.cx + 24, kViewerSize.cy}, {{hToolBar, "toolbar"}, {hSearchBox, "search box"}}},
+        {"shorter",
+         {kViewerSize.cx + 24, kViewerSize.cy - 32},
+         {{hToolBar, "toolbar"},
+          {hSearchBox, "search box"},
+          {hMenuBar, "menu bar"},
+          {hCaptionBar, "caption bar"},
+          {hTopDockBar, "top dock bar"}}},
+        {"taller",
+         {kViewerSize.cx + 24, kViewerSize.cy + 16},
+         {{hToolBar, "toolbar"},
+          {hSearchBox, "search box"},
+          {hMenuBar, "menu bar"},
+          {hCaptionBar, "caption bar"},
+          {hTopDockBar, "top dock bar"}}},
+    };
+    PaintCounter paints;
+    for (const auto& step : steps) {
+        paints.Clear();
+        frame.SetWindowPos(nullptr, 0, 0, step.size.cx, step.size.cy, SWP_NOZORDER | SWP_NOMOVE | SWP_NOACTIVATE);
+        Settle();
+        EXPECT_GT(paints.PaintsOf(frame.GetActiveView()->GetSafeHwnd()), 0) << step.change << ": the page";
+        for (const auto& window : step.unpainted)
+            EXPECT_EQ(paints.PaintsOf(window.first), 0) << step.change << ": the " << window.second;
     }
 }
 
