@@ -33,17 +33,41 @@ void CContentsTree::OnSize(UINT nType, int cx, int cy)
     const HTREEITEM hFirstVisible = GetFirstVisibleItem();
     const int nHorzPos = GetScrollPos(SB_HORZ);
 
+    // The tree sets its scroll bars at every size change and they draw themselves at once; the
+    // resize draws them again. Hidden meanwhile (which also drops what waited to be painted),
+    // they are drawn once, below.
+    const BOOL bShown = (GetStyle() & WS_VISIBLE) != 0;
+    if (bShown)
+        ::DefWindowProcA(m_hWnd, WM_SETREDRAW, FALSE, 0);
     CTreeCtrl::OnSize(nType, cx, cy);
-
     // Its scroll bars may have come or gone meanwhile: the client size is read again.
     CRect rectClient;
     GetClientRect(&rectClient);
     m_sizeClient = rectClient.Size();
-    if (nType != SIZE_RESTORED || !bWaiting || rectClient.Width() != sizeOld.cx || sizeOld.cy <= 0 ||
-        GetFirstVisibleItem() != hFirstVisible || GetScrollPos(SB_HORZ) != nHorzPos)
+    if (!bShown)
         return;
-    ValidateRect(nullptr);
+    ::DefWindowProcA(m_hWnd, WM_SETREDRAW, TRUE, 0);
+    RedrawFrame(rectClient);
+    if (nType != SIZE_RESTORED || !bWaiting || rectClient.Width() != sizeOld.cx || sizeOld.cy <= 0 ||
+        GetFirstVisibleItem() != hFirstVisible || GetScrollPos(SB_HORZ) != nHorzPos) {
+        Invalidate(TRUE);
+        return;
+    }
+    // Only the height changed and nothing scrolled: the rows drawn stay where they are.
     ::InvalidateRgn(m_hWnd, rgnWaiting, TRUE);
     if (rectClient.Height() > sizeOld.cy)
         InvalidateRect(CRect(0, sizeOld.cy, rectClient.Width(), rectClient.Height()), TRUE);
+}
+
+void CContentsTree::RedrawFrame(const CRect& rectClient)
+{
+    CRect rectWindow;
+    GetWindowRect(&rectWindow);
+    ScreenToClient(&rectWindow);
+    CRgn rgnFrame;
+    CRgn rgnClient;
+    if (!rgnFrame.CreateRectRgnIndirect(rectWindow) || !rgnClient.CreateRectRgnIndirect(rectClient))
+        return;
+    if (::CombineRgn(rgnFrame, rgnFrame, rgnClient, RGN_DIFF) != NULLREGION)
+        RedrawWindow(nullptr, rgnFrame, RDW_FRAME | RDW_INVALIDATE | RDW_NOCHILDREN);
 }

@@ -343,8 +343,8 @@ inline void PrintTo(const CRect& rect, std::ostream* os)
 }
 
 // A tree that only grows or shrinks in height keeps the rows it drew: only the rows it gained
-// wait to be painted, and the screen then shows what a full repaint draws. A new width, or a
-// tree that scrolled to fill its new height, is painted whole.
+// wait to be painted, and the screen then shows what a full repaint draws, scroll bars included.
+// A new width, or a tree that scrolled to fill its new height, is painted whole.
 TEST(ContentBar, TheTreePaintsOnlyTheRowsAHeightChangeGives)
 {
     constexpr int kWidth = 200;
@@ -383,11 +383,12 @@ TEST(ContentBar, TheTreePaintsOnlyTheRowsAHeightChangeGives)
         tree.GetClientRect(&rectClient);
         EXPECT_EQ(pending(), step.bWhole ? rectClient : step.rectPending) << step.step;
         tree.UpdateWindow();
-        Canvas shown(rectClient.Width(), rectClient.Height(), RGB(255, 0, 255));
-        ASSERT_TRUE(shown.CopyFromWindow(tree.GetSafeHwnd(), false));
-        tree.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
-        Canvas fresh(rectClient.Width(), rectClient.Height(), RGB(255, 0, 255));
-        ASSERT_TRUE(fresh.CopyFromWindow(tree.GetSafeHwnd(), false));
+        // The whole window: the scroll bar too.
+        Canvas shown(step.size.cx, step.size.cy, RGB(255, 0, 255));
+        ASSERT_TRUE(shown.CopyFromWindow(tree.GetSafeHwnd(), true));
+        tree.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW);
+        Canvas fresh(step.size.cx, step.size.cy, RGB(255, 0, 255));
+        ASSERT_TRUE(fresh.CopyFromWindow(tree.GetSafeHwnd(), true));
         EXPECT_TRUE(shown.SamePixels(fresh)) << step.step << ": the tree shows what a full repaint draws";
     }
 
@@ -400,4 +401,64 @@ TEST(ContentBar, TheTreePaintsOnlyTheRowsAHeightChangeGives)
     ASSERT_NE(tree.GetFirstVisibleItem(), hFirst);
     EXPECT_EQ(pending(), rectClient) << "a tree that scrolled is painted whole";
     host.DestroyWindow();
+}
+
+namespace {
+
+// The pixels of a window's update region (its bounding box says little: a list adds the row that
+// has the focus to what it gained).
+long PendingArea(HWND hWnd)
+{
+    CRgn rgn;
+    rgn.CreateRectRgn(0, 0, 0, 0);
+    ::GetUpdateRgn(hWnd, rgn, FALSE);
+    const DWORD nSize = ::GetRegionData(rgn, 0, nullptr);
+    std::vector<BYTE> data(nSize);
+    long nArea = 0;
+    auto* pData = reinterpret_cast<RGNDATA*>(data.data());
+    if (nSize == 0 || ::GetRegionData(rgn, nSize, pData) == 0)
+        return 0;
+    const auto* pRects = reinterpret_cast<const RECT*>(pData->Buffer);
+    for (DWORD i = 0; i < pData->rdh.nCount; ++i)
+        nArea += (pRects[i].right - pRects[i].left) * (pRects[i].bottom - pRects[i].top);
+    return nArea;
+}
+
+}  // namespace
+
+// The same for the lists: the Index and Search panes, shown in turn, grow and shrink with the
+// content bar's tab window; each list keeps the rows it drew, and only the rows it gained (and
+// the row with the focus, which the list box redraws itself) wait to be painted.
+TEST(ContentBar, TheListsPaintOnlyTheRowsAHeightChangeGives)
+{
+    ViewerFrameFixture viewer("HvDocA.dll");
+    ASSERT_NE(viewer.Frame(), nullptr);
+    viewer.Frame()->SetWindowPos(nullptr, 0, 0, 800, 600, SWP_NOZORDER | SWP_SHOWWINDOW);
+    PumpPending();
+    CWorkspaceBar& bar = viewer.ContentBar();
+    CWTKTabWnd& tabs = bar.GetTabWnd();
+    CListBox* lists[] = {&bar.GetIndexPane().GetList(), &bar.GetSearchPane().GetList()};
+    for (int iTab : {1, 2}) {
+        ASSERT_TRUE(tabs.SetActiveTab(iTab));
+        CListBox& list = *lists[iTab - 1];
+        CRect rectTabs;
+        tabs.GetWindowRect(&rectTabs);
+        for (int nGrow : {-30, 30}) {
+            viewer.Frame()->RedrawWindow(nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+            CRect rectBefore;
+            list.GetClientRect(&rectBefore);
+            tabs.SetWindowPos(nullptr, 0, 0, rectTabs.Width(), rectTabs.Height() + nGrow,
+                              SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+            CRect rectClient;
+            list.GetClientRect(&rectClient);
+            ASSERT_EQ(rectClient.Height(), rectBefore.Height() + nGrow) << iTab;
+            const long nGained = std::max(nGrow, 0) * rectClient.Width();
+            const long nFocusRow = list.GetItemHeight(0) * rectClient.Width();
+            EXPECT_LE(PendingArea(list.GetSafeHwnd()), nGained + nFocusRow)
+                << "tab " << iTab << ", height changed by " << nGrow << ", of "
+                << rectClient.Width() * rectClient.Height();
+            tabs.SetWindowPos(nullptr, 0, 0, rectTabs.Width(), rectTabs.Height(),
+                              SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        }
+    }
 }
