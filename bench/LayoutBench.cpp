@@ -2,12 +2,14 @@
 
 #include "BenchConstants.h"
 #include "Files.h"
+#include "PaintCountHook.h"
 #include "RatioStats.h"
 #include "ResultTable.h"
 #include "Stopwatch.h"
 
 #include <windows.h>
 
+#include <cstdio>
 #include <map>
 #include <string>
 
@@ -19,6 +21,8 @@ constexpr double kResizeStepGoal = 2.0;
 constexpr int kStepsPerRound = 20;
 constexpr int kShrinkX = 48;
 constexpr int kShrinkY = 32;
+// Painted-out steps whose paints are counted, apart from the timed ones.
+constexpr int kCountedSteps = 10;
 constexpr double kStartLimitSeconds = 60;
 constexpr DWORD kSettleMs = 1000;
 constexpr DWORD kExitLimitMs = 30000;
@@ -66,6 +70,8 @@ public:
     CRunningProgram& operator=(const CRunningProgram&) = delete;
 
     HWND Window() const { return m_window; }
+    DWORD ProcessId() const { return m_process.dwProcessId; }
+    DWORD ThreadId() const { return ::GetWindowThreadProcessId(m_window, nullptr); }
 
     // The new size: the program's thread lays its windows out before the call returns. Painting
     // them out is sent to that thread too, and also returns once it is done.
@@ -107,6 +113,89 @@ private:
     HWND m_window = nullptr;
     RECT m_rectStart {};
 };
+
+// An export of the hook module; the 32-bit build's names carry their arguments' size.
+template <typename Fn>
+Fn HookExport(HMODULE module, const char* name, size_t argumentBytes)
+{
+    const std::string decorated = std::string(name) + "@" + std::to_string(argumentBytes);
+    FARPROC proc = ::GetProcAddress(module, decorated.c_str());
+    if (proc == nullptr)
+        proc = ::GetProcAddress(module, name);
+    return reinterpret_cast<Fn>(reinterpret_cast<void*>(proc));
+}
+
+// The paints a program's window thread handles while this counter lives: the hook module is
+// loaded into the program, its counters read from here.
+class CPaintCounter {
+public:
+    explicit CPaintCounter(const CRunningProgram& program)
+    {
+        const std::string name = PaintCountMappingName(program.ProcessId());
+        m_mapping =
+            ::CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, sizeof(PaintCounts), name.c_str());
+        if (m_mapping != nullptr)
+            m_counts = static_cast<PaintCounts*>(::MapViewOfFile(m_mapping, FILE_MAP_WRITE, 0, 0, sizeof(PaintCounts)));
+        m_module = ::LoadLibraryA(ProgramFile(kPaintCountHookModule).c_str());
+        if (m_counts == nullptr || m_module == nullptr)
+            return;
+        auto install = HookExport<PaintCountHookInstallFn>(m_module, "PaintCountHookInstall", sizeof(DWORD));
+        m_bHooked = install != nullptr && install(program.ThreadId());
+    }
+    ~CPaintCounter()
+    {
+        if (m_module != nullptr) {
+            auto remove = HookExport<PaintCountHookRemoveFn>(m_module, "PaintCountHookRemove", 0);
+            if (remove != nullptr)
+                remove();
+            ::FreeLibrary(m_module);
+        }
+        if (m_counts != nullptr)
+            ::UnmapViewOfFile(m_counts);
+        if (m_mapping != nullptr)
+            ::CloseHandle(m_mapping);
+    }
+    CPaintCounter(const CPaintCounter&) = delete;
+    CPaintCounter& operator=(const CPaintCounter&) = delete;
+
+    bool Counting() const { return m_bHooked; }
+    PaintCounts Take()
+    {
+        PaintCounts counts {};
+        if (m_counts != nullptr) {
+            counts.paint = ::InterlockedExchange(&m_counts->paint, 0);
+            counts.erase = ::InterlockedExchange(&m_counts->erase, 0);
+        }
+        return counts;
+    }
+
+private:
+    HANDLE m_mapping = nullptr;
+    PaintCounts* m_counts = nullptr;
+    HMODULE m_module = nullptr;
+    bool m_bHooked = false;
+};
+
+// WM_PAINT and WM_ERASEBKGND a step, painted out and in a fast drag: "paint / erase; paint / erase".
+std::string PaintsAStep(const CRunningProgram& program)
+{
+    CPaintCounter counter(program);
+    if (!counter.Counting())
+        return "not counted";
+    counter.Take();
+    for (int i = 0; i < kCountedSteps; ++i)
+        program.Step(i);
+    const PaintCounts painted = counter.Take();
+    for (int i = 0; i < kStepsPerRound; ++i)
+        program.StepWithoutPaint(i);
+    program.PaintOut();
+    const PaintCounts fast = counter.Take();
+    char text[96];
+    std::snprintf(text, sizeof text, "%.1f / %.1f; %.1f / %.1f", painted.paint / double(kCountedSteps),
+                  painted.erase / double(kCountedSteps), fast.paint / double(kStepsPerRound),
+                  fast.erase / double(kStepsPerRound));
+    return text;
+}
 
 using WindowPlaces = std::map<HWND, RECT>;
 
@@ -178,6 +267,9 @@ void CLayoutBench::Run(CResultTable& table)
     }
     table.AddValue("windows a step moves, viewer / bare",
                    std::to_string(nMoved) + " / " + std::to_string(WindowsAStepMoves(bare)));
+    // Counted apart from the timed rounds, so that the hooks cost nothing there.
+    table.AddValue("WM_PAINT / WM_ERASEBKGND a step painted out; a step of the fast drag: viewer", PaintsAStep(viewer));
+    table.AddValue("the same for the bare program", PaintsAStep(bare));
     CRatioStats stats;
     CRatioStats fastStats;
     for (int round = 0; round < Bench::kRounds; ++round) {

@@ -5,6 +5,7 @@
 #include "MainFrame.h"
 #include "ViewerConstants.h"
 #include "WorkspaceBar.h"
+#include "foundation/WTKChildPlacement.h"
 
 BEGIN_MESSAGE_MAP(CIndexDlg, CDialog)
     ON_WM_SIZE()
@@ -46,9 +47,10 @@ void CIndexDlg::OnSize(UINT nType, int cx, int cy)
     CDialog::OnSize(nType, cx, cy);
     using namespace Lumidoc;
     if (m_edit.GetSafeHwnd() != nullptr)
-        m_edit.MoveWindow(kPaneMargin, kPaneEditTop, cx - kPaneWidthLoss, kPaneRowHeight);
+        WTKPlaceChild(m_edit, CRect(CPoint(kPaneMargin, kPaneEditTop), CSize(cx - kPaneWidthLoss, kPaneRowHeight)));
     if (m_list.GetSafeHwnd() != nullptr)
-        m_list.MoveWindow(kPaneMargin, kPaneListTop, cx - kPaneWidthLoss, cy - kPaneHeightLoss);
+        WTKPlaceChild(m_list,
+                      CRect(CPoint(kPaneMargin, kPaneListTop), CSize(cx - kPaneWidthLoss, cy - kPaneHeightLoss)));
 }
 
 void CIndexDlg::OnEditChange()

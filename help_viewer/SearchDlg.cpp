@@ -5,6 +5,7 @@
 #include "MainFrame.h"
 #include "ViewerConstants.h"
 #include "WorkspaceBar.h"
+#include "foundation/WTKChildPlacement.h"
 
 BEGIN_MESSAGE_MAP(CSearchDlg, CDialog)
     ON_WM_SIZE()
@@ -57,11 +58,14 @@ void CSearchDlg::OnSize(UINT nType, int cx, int cy)
     CDialog::OnSize(nType, cx, cy);
     using namespace Lumidoc;
     if (m_edit.GetSafeHwnd() != nullptr)
-        m_edit.MoveWindow(kPaneMargin, kPaneEditTop, cx - kSearchEditWidthLoss, kPaneRowHeight);
+        WTKPlaceChild(m_edit,
+                      CRect(CPoint(kPaneMargin, kPaneEditTop), CSize(cx - kSearchEditWidthLoss, kPaneRowHeight)));
     if (m_button.GetSafeHwnd() != nullptr)
-        m_button.MoveWindow(cx - kSearchButtonOffset, kPaneEditTop, kSearchButtonWidth, kPaneRowHeight);
+        WTKPlaceChild(m_button,
+                      CRect(CPoint(cx - kSearchButtonOffset, kPaneEditTop), CSize(kSearchButtonWidth, kPaneRowHeight)));
     if (m_list.GetSafeHwnd() != nullptr)
-        m_list.MoveWindow(kPaneMargin, kPaneListTop, cx - kPaneWidthLoss, cy - kPaneHeightLoss);
+        WTKPlaceChild(m_list,
+                      CRect(CPoint(kPaneMargin, kPaneListTop), CSize(cx - kPaneWidthLoss, cy - kPaneHeightLoss)));
 }
 
 void CSearchDlg::OnEditChange()

@@ -2,11 +2,11 @@
 // documentation, the Index of topic titles and the keyword Search.
 #pragma once
 #include "ContentModule.h"
+#include "ContentsTree.h"
 #include "IndexDlg.h"
 #include "SearchDlg.h"
 #include "WorkspaceTabWnd.h"
 #include "frames/WTKSizingControlBar.h"
-#include "win/TreeCtrl.h"
 
 #include <initializer_list>
 
@@ -34,7 +34,7 @@ protected:
 private:
     CWorkspaceTabWnd m_wndTabs;
     CSearchDlg m_wndSearch;
-    CTreeCtrl m_wndTree;
+    CContentsTree m_wndTree;
     CIndexDlg m_wndIndex;
 };
 

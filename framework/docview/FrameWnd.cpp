@@ -18,6 +18,8 @@ BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
     ON_WM_DESTROY()
     ON_WM_CLOSE()
     ON_WM_SIZE()
+    ON_MESSAGE(WM_ENTERSIZEMOVE, OnEnterSizeMove)
+    ON_MESSAGE(WM_EXITSIZEMOVE, OnExitSizeMove)
     ON_WM_ERASEBKGND()
     ON_WM_SETFOCUS()
     ON_WM_ACTIVATE()
@@ -397,20 +399,17 @@ std::vector<UncoveredPart> g_uncovered;
 // Frame layouts under way (one may start inside another).
 int g_nLayoutsUnderWay = 0;
 
-void NoteUncovered(HWND hWnd, const RECT& rectNew)
+void NoteUncovered(HWND hWnd, const CRect& rectOld, const RECT& rectNew)
 {
     const HWND hWndParent = ::GetParent(hWnd);
     if (g_nLayoutsUnderWay == 0 || hWndParent == nullptr || !::IsWindowVisible(hWnd))
         return;
-    CRect rectOld;
-    ::GetWindowRect(hWnd, &rectOld);
-    ::MapWindowPoints(nullptr, hWndParent, reinterpret_cast<LPPOINT>(&rectOld), 2);
     g_uncovered.push_back({hWndParent, rectOld, CRect(rectNew)});
 }
 
-// The moved windows paint themselves whole (SWP_NOCOPYBITS); what they uncovered is drawn
-// again in the window around them and in whatever lies there, borders included. The frame's
-// background is never painted under its children (CFrameWnd::OnEraseBkgnd).
+// What the moved windows uncovered is drawn again in the window around them and in whatever
+// lies there, borders included. The frame's background is never painted under its children
+// (CFrameWnd::OnEraseBkgnd).
 void RedrawUncovered(size_t nFirst)
 {
     for (size_t i = nFirst; i < g_uncovered.size(); ++i) {
@@ -432,11 +431,19 @@ void RedrawUncovered(size_t nFirst)
 
 HDWP FwDeferLayoutMove(HDWP hDWP, HWND hWnd, const RECT& rect)
 {
-    NoteUncovered(hWnd, rect);
-    // A window that a layout moves or resizes is painted whole at its new place: bits copied
-    // from where it was are stale once its neighbours moved in the same pass, and a window
-    // that keeps its size is not told to repaint.
-    const UINT nFlags = SWP_NOACTIVATE | SWP_NOZORDER | SWP_NOCOPYBITS;
+    CRect rectOld;
+    ::GetWindowRect(hWnd, &rectOld);
+    ::MapWindowPoints(nullptr, ::GetParent(hWnd), reinterpret_cast<LPPOINT>(&rectOld), 2);
+    NoteUncovered(hWnd, rectOld, rect);
+    // A window whose top-left corner stays keeps what it shows and paints only the part it
+    // gained (one whose content depends on its size invalidates itself when sized). A window
+    // that moves is painted whole at its new place: bits copied from where it was are stale
+    // once its neighbours moved in the same pass, and a window that keeps its size is not
+    // told to repaint. What a move uncovers in the parent is erased with the next paint, not
+    // once after every move of the pass.
+    UINT nFlags = SWP_NOACTIVATE | SWP_NOZORDER | SWP_DEFERERASE;
+    if (rectOld.left != rect.left || rectOld.top != rect.top)
+        nFlags |= SWP_NOCOPYBITS;
     if (hDWP) {
         HDWP hNext = ::DeferWindowPos(hDWP, hWnd, nullptr, rect.left, rect.top, rect.right - rect.left,
                                       rect.bottom - rect.top, nFlags);
@@ -521,8 +528,26 @@ void CFrameWnd::DelayRecalcLayout(BOOL bNotify)
 
 void CFrameWnd::OnSize(UINT nType, int, int)
 {
-    if (nType != SIZE_MINIMIZED)
-        RecalcLayout();
+    if (nType == SIZE_MINIMIZED)
+        return;
+    RecalcLayout();
+    // While a person drags the frame's edge, the pointer's moves come faster than a layout and
+    // would always be taken before a waiting paint: each size is painted out at once, so the
+    // bars and the page are drawn as the drag goes.
+    if (m_bInSizeMove)
+        ::RedrawWindow(m_hWnd, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+}
+
+LRESULT CFrameWnd::OnEnterSizeMove(WPARAM, LPARAM)
+{
+    m_bInSizeMove = TRUE;
+    return Default();
+}
+
+LRESULT CFrameWnd::OnExitSizeMove(WPARAM, LPARAM)
+{
+    m_bInSizeMove = FALSE;
+    return Default();
 }
 
 BOOL CFrameWnd::OnEraseBkgnd(CDC* pDC)

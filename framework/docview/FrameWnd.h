@@ -188,6 +188,8 @@ protected:
     void OnDestroy();
     void OnClose();
     void OnSize(UINT nType, int cx, int cy);
+    LRESULT OnEnterSizeMove(WPARAM wParam, LPARAM lParam);
+    LRESULT OnExitSizeMove(WPARAM wParam, LPARAM lParam);
     BOOL OnEraseBkgnd(CDC* pDC);
     void OnSetFocus(CWnd* pOldWnd);
     void OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized);
@@ -209,8 +211,9 @@ protected:
     UINT m_nIdleFlags = 0;
     BOOL m_bHelpMode = FALSE;
     BOOL m_bInRecalcLayout = FALSE;
-    UINT m_nIDTracking = 0;     // the menu item under the mouse
-    UINT m_nIDLastMessage = 0;  // the prompt shown
+    BOOL m_bInSizeMove = FALSE;  // a person drags the frame's edge or caption
+    UINT m_nIDTracking = 0;      // the menu item under the mouse
+    UINT m_nIDLastMessage = 0;   // the prompt shown
 
 private:
     friend class CView;

@@ -1,11 +1,14 @@
 // The content bar's three panes on a real frame: the contents tree (topics, folders and their
 // images), the Index (sorted titles, type-ahead, duplicate titles, Enter) and the Search (keyword
 // matching, sorted results, its button, Enter), the arrow keys in both lists, missing exports, a
-// pane's request while the bar floats, and the tree still drawing behind a modal dialog.
+// pane's request while the bar floats, the tree still drawing behind a modal dialog, and what the
+// tree repaints when it is resized.
 #include "Canvas.h"
+#include "ContentsTree.h"
 #include "FrameConstants.h"
 #include "Resource.h"
 #include "ViewerConstants.h"
+#include "TestHostWnd.h"
 #include "ViewerFrameFixture.h"
 #include "bars/MiniDockFrameWnd.h"
 
@@ -332,4 +335,130 @@ TEST(ContentBar, TreeKeepsDrawingItsRowsBehindTheLoadDocumentationDialog)
                        }});
     viewer.Command(ID_LOAD_DOCUMENTATION);
     EXPECT_EQ(during, before) << "the tree drew differently while the dialog was open";
+}
+
+inline void PrintTo(const CRect& rect, std::ostream* os)
+{
+    *os << "(" << rect.left << "," << rect.top << "," << rect.right << "," << rect.bottom << ")";
+}
+
+// A tree that only grows or shrinks in height keeps the rows it drew: only the rows it gained
+// wait to be painted, and the screen then shows what a full repaint draws, scroll bars included.
+// A new width, or a tree that scrolled to fill its new height, is painted whole.
+TEST(ContentBar, TheTreePaintsOnlyTheRowsAHeightChangeGives)
+{
+    constexpr int kWidth = 200;
+    constexpr int kHeight = 150;
+    CTestHostWnd host;
+    ASSERT_TRUE(host.CreateHost(kWidth + 100, kHeight + 200, "Tree"));
+    CContentsTree tree;
+    ASSERT_TRUE(
+        tree.Create(Lumidoc::kContentsTreeStyle, CRect(0, 0, kWidth, kHeight), &host, Lumidoc::kContentsTreeId));
+    HTREEITEM hLast = nullptr;
+    for (int i = 0; i < 40; ++i)
+        hLast = tree.InsertItem(("Topic " + std::to_string(i)).c_str());
+    tree.UpdateWindow();
+    PumpPending();
+
+    auto pending = [&tree]() {
+        CRect rect;
+        ::GetUpdateRect(tree.GetSafeHwnd(), &rect, FALSE);
+        return rect;
+    };
+    CRect rectClient;
+    tree.GetClientRect(&rectClient);
+    const int nClientWidth = rectClient.Width();
+    const struct {
+        CSize size;
+        CRect rectPending;  // empty: nothing
+        bool bWhole;
+        const char* step;
+    } steps[] = {
+        {CSize(kWidth, kHeight + 40), CRect(0, kHeight, nClientWidth, kHeight + 40), false, "taller"},
+        {CSize(kWidth, kHeight - 20), CRect(), false, "lower"},
+        {CSize(kWidth + 30, kHeight - 20), CRect(), true, "wider"},
+    };
+    for (const auto& step : steps) {
+        tree.SetWindowPos(nullptr, 0, 0, step.size.cx, step.size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        tree.GetClientRect(&rectClient);
+        EXPECT_EQ(pending(), step.bWhole ? rectClient : step.rectPending) << step.step;
+        tree.UpdateWindow();
+        // The whole window: the scroll bar too.
+        Canvas shown(step.size.cx, step.size.cy, RGB(255, 0, 255));
+        ASSERT_TRUE(shown.CopyFromWindow(tree.GetSafeHwnd(), true));
+        tree.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW);
+        Canvas fresh(step.size.cx, step.size.cy, RGB(255, 0, 255));
+        ASSERT_TRUE(fresh.CopyFromWindow(tree.GetSafeHwnd(), true));
+        EXPECT_TRUE(shown.SamePixels(fresh)) << step.step << ": the tree shows what a full repaint draws";
+    }
+
+    // Scrolled to its end, a taller tree shows more rows above: all of it moves.
+    tree.SendMessage(TVM_ENSUREVISIBLE, 0, reinterpret_cast<LPARAM>(hLast));
+    tree.UpdateWindow();
+    const HTREEITEM hFirst = tree.GetFirstVisibleItem();
+    tree.SetWindowPos(nullptr, 0, 0, kWidth + 30, kHeight + 40, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    tree.GetClientRect(&rectClient);
+    ASSERT_NE(tree.GetFirstVisibleItem(), hFirst);
+    EXPECT_EQ(pending(), rectClient) << "a tree that scrolled is painted whole";
+    host.DestroyWindow();
+}
+
+namespace {
+
+// The pixels of a window's update region (its bounding box says little: a list adds the row that
+// has the focus to what it gained).
+long PendingArea(HWND hWnd)
+{
+    CRgn rgn;
+    rgn.CreateRectRgn(0, 0, 0, 0);
+    ::GetUpdateRgn(hWnd, rgn, FALSE);
+    const DWORD nSize = ::GetRegionData(rgn, 0, nullptr);
+    std::vector<BYTE> data(nSize);
+    long nArea = 0;
+    auto* pData = reinterpret_cast<RGNDATA*>(data.data());
+    if (nSize == 0 || ::GetRegionData(rgn, nSize, pData) == 0)
+        return 0;
+    const auto* pRects = reinterpret_cast<const RECT*>(pData->Buffer);
+    for (DWORD i = 0; i < pData->rdh.nCount; ++i)
+        nArea += (pRects[i].right - pRects[i].left) * (pRects[i].bottom - pRects[i].top);
+    return nArea;
+}
+
+}  // namespace
+
+// The same for the lists: the Index and Search panes, shown in turn, grow and shrink with the
+// content bar's tab window; each list keeps the rows it drew, and only the rows it gained (and
+// the row with the focus, which the list box redraws itself) wait to be painted.
+TEST(ContentBar, TheListsPaintOnlyTheRowsAHeightChangeGives)
+{
+    ViewerFrameFixture viewer("HvDocA.dll");
+    ASSERT_NE(viewer.Frame(), nullptr);
+    viewer.Frame()->SetWindowPos(nullptr, 0, 0, 800, 600, SWP_NOZORDER | SWP_SHOWWINDOW);
+    PumpPending();
+    CWorkspaceBar& bar = viewer.ContentBar();
+    CWTKTabWnd& tabs = bar.GetTabWnd();
+    CListBox* lists[] = {&bar.GetIndexPane().GetList(), &bar.GetSearchPane().GetList()};
+    for (int iTab : {1, 2}) {
+        ASSERT_TRUE(tabs.SetActiveTab(iTab));
+        CListBox& list = *lists[iTab - 1];
+        CRect rectTabs;
+        tabs.GetWindowRect(&rectTabs);
+        for (int nGrow : {-30, 30}) {
+            viewer.Frame()->RedrawWindow(nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+            CRect rectBefore;
+            list.GetClientRect(&rectBefore);
+            tabs.SetWindowPos(nullptr, 0, 0, rectTabs.Width(), rectTabs.Height() + nGrow,
+                              SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+            CRect rectClient;
+            list.GetClientRect(&rectClient);
+            ASSERT_EQ(rectClient.Height(), rectBefore.Height() + nGrow) << iTab;
+            const long nGained = std::max(nGrow, 0) * rectClient.Width();
+            const long nFocusRow = list.GetItemHeight(0) * rectClient.Width();
+            EXPECT_LE(PendingArea(list.GetSafeHwnd()), nGained + nFocusRow)
+                << "tab " << iTab << ", height changed by " << nGrow << ", of "
+                << rectClient.Width() * rectClient.Height();
+            tabs.SetWindowPos(nullptr, 0, 0, rectTabs.Width(), rectTabs.Height(),
+                              SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        }
+    }
 }

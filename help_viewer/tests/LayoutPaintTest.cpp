@@ -5,6 +5,7 @@
 // frame's background is never painted where its bars and page stand.
 #include "Canvas.h"
 #include "FrameConstants.h"
+#include "Resource.h"
 #include "Files.h"
 #include "ViewerFrameFixture.h"
 #include "win/FrameworkRes.h"
@@ -13,9 +14,11 @@
 
 #include <algorithm>
 #include <climits>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -207,6 +210,254 @@ TEST(LayoutPaint, EveryWindowALayoutTouchesShowsItsContent)
         ASSERT_EQ(DockBarIdOfBar(&bar), dock.nDockBar) << dock.step;
         ExpectShownAsRepainted(hFrame, dock.step);
     }
+}
+
+namespace {
+
+// The frame resized in one direction at a time, as a drag of its right or bottom edge does, each
+// size then checked against a full repaint (the floating frame too, when the bar floats).
+void ExpectEachOneWayResizeShownAsRepainted(CMainFrame& frame, const std::string& placement)
+{
+    const struct {
+        const char* step;
+        SIZE size;
+    } sizes[] = {
+        {"narrower", {kViewerSize.cx - 64, kViewerSize.cy}},
+        {"wider", {kViewerSize.cx + 32, kViewerSize.cy}},
+        {"shorter", {kViewerSize.cx + 32, kViewerSize.cy - 48}},
+        {"taller", {kViewerSize.cx + 32, kViewerSize.cy + 24}},
+    };
+    CWorkspaceBar& bar = frame.GetContentBar();
+    for (const auto& size : sizes) {
+        frame.SetWindowPos(nullptr, 0, 0, size.size.cx, size.size.cy, SWP_NOZORDER | SWP_NOMOVE | SWP_NOACTIVATE);
+        const std::string step = placement + "_" + size.step;
+        ExpectShownAsRepainted(frame.GetSafeHwnd(), step.c_str());
+        if (bar.IsFloating() && bar.IsWindowVisible())
+            ExpectShownAsRepainted(bar.GetParentFrame()->GetSafeHwnd(), (step + "_floating_frame").c_str());
+    }
+    frame.SetWindowPos(nullptr, 0, 0, kViewerSize.cx, kViewerSize.cy, SWP_NOZORDER | SWP_NOMOVE | SWP_NOACTIVATE);
+    Settle();
+}
+
+}  // namespace
+
+// Where the frame only grows or shrinks in one direction most windows keep their top-left
+// corner, and what they showed may stay: the screen still equals a full repaint, wherever the
+// content bar is.
+TEST(LayoutPaint, ResizesInOneDirectionShowWhatARepaintDrawsWhereverTheContentBarIs)
+{
+    ViewerFrameFixture viewer("PendrelEn.dll");
+    ASSERT_NE(viewer.Frame(), nullptr);
+    CMainFrame& frame = *viewer.Frame();
+    const HWND hFrame = frame.GetSafeHwnd();
+    frame.SetWindowPos(nullptr, 0, 0, kViewerSize.cx, kViewerSize.cy, SWP_NOZORDER | SWP_SHOWWINDOW);
+    Settle();
+    CWorkspaceBar& bar = viewer.ContentBar();
+    ASSERT_EQ(DockBarIdOfBar(&bar), static_cast<UINT>(FW_IDW_DOCKBAR_LEFT));
+    ExpectEachOneWayResizeShownAsRepainted(frame, "docked_left");
+
+    CRect rectClient;
+    frame.GetClientRect(&rectClient);
+    frame.ClientToScreen(&rectClient);
+    const struct {
+        const char* placement;
+        CPoint ptDrop;
+        UINT nDockBar;
+    } drops[] = {
+        {"docked_right", CPoint(rectClient.right - 4, rectClient.CenterPoint().y), FW_IDW_DOCKBAR_RIGHT},
+        {"docked_top", CPoint(rectClient.CenterPoint().x, rectClient.top + 4), FW_IDW_DOCKBAR_TOP},
+        {"floating", rectClient.CenterPoint() + CPoint(60, 40), FW_IDW_DOCKBAR_FLOAT},
+    };
+    for (const auto& drop : drops) {
+        DragContentBar(bar, drop.ptDrop);
+        ASSERT_EQ(DockBarIdOfBar(&bar), drop.nDockBar) << drop.placement;
+        ASSERT_EQ(bar.IsFloating() != FALSE, drop.nDockBar == FW_IDW_DOCKBAR_FLOAT) << drop.placement;
+        ExpectShownAsRepainted(hFrame, drop.placement);
+        ExpectEachOneWayResizeShownAsRepainted(frame, drop.placement);
+    }
+
+    viewer.Command(ID_VIEW_CONTENT_BAR);
+    ASSERT_FALSE(bar.IsWindowVisible());
+    ExpectShownAsRepainted(hFrame, "content_bar_hidden");
+    ExpectEachOneWayResizeShownAsRepainted(frame, "content_bar_hidden");
+}
+
+// Each look paints the bars' backgrounds its own way (some as gradients across the bar): a bar
+// that only grew or shrank still shows what a repaint draws.
+TEST(LayoutPaint, ResizesInOneDirectionShowWhatARepaintDrawsInEveryLook)
+{
+    ViewerFrameFixture viewer("PendrelEn.dll");
+    ASSERT_NE(viewer.Frame(), nullptr);
+    CMainFrame& frame = *viewer.Frame();
+    frame.SetWindowPos(nullptr, 0, 0, kViewerSize.cx, kViewerSize.cy, SWP_NOZORDER | SWP_SHOWWINDOW);
+    Settle();
+    const struct {
+        UINT nId;
+        const char* name;
+    } looks[] = {
+        {ID_LOOK_2000, "office2000"},
+        {ID_LOOK_XP, "officexp"},
+        {ID_LOOK_WINXP, "windowsxp"},
+        {ID_LOOK_2003, "office2003"},
+    };
+    // A look without the system's visual styles warns in a box: recorded, not shown.
+    const MessageBoxRecorder boxes;
+    for (const auto& look : looks) {
+        viewer.Command(look.nId);
+        ExpectShownAsRepainted(frame.GetSafeHwnd(), look.name);
+        ExpectEachOneWayResizeShownAsRepainted(frame, look.name);
+    }
+}
+
+namespace {
+
+// Counts the WM_PAINT messages each window of this thread handles, sent or taken from the queue.
+class PaintCounter {
+public:
+    PaintCounter()
+    {
+        s_pCounter = this;
+        m_hSent = ::SetWindowsHookExA(WH_CALLWNDPROC, &SentHook, nullptr, ::GetCurrentThreadId());
+        m_hQueued = ::SetWindowsHookExA(WH_GETMESSAGE, &QueueHook, nullptr, ::GetCurrentThreadId());
+    }
+    ~PaintCounter()
+    {
+        ::UnhookWindowsHookEx(m_hSent);
+        ::UnhookWindowsHookEx(m_hQueued);
+        s_pCounter = nullptr;
+    }
+    PaintCounter(const PaintCounter&) = delete;
+    PaintCounter& operator=(const PaintCounter&) = delete;
+
+    int PaintsOf(HWND hWnd) const
+    {
+        const auto found = m_paints.find(hWnd);
+        return found != m_paints.end() ? found->second : 0;
+    }
+    void Clear() { m_paints.clear(); }
+
+private:
+    static LRESULT CALLBACK SentHook(int nCode, WPARAM wParam, LPARAM lParam)
+    {
+        const auto* pMsg = reinterpret_cast<const CWPSTRUCT*>(lParam);
+        if (nCode == HC_ACTION && pMsg->message == WM_PAINT && s_pCounter != nullptr)
+            ++s_pCounter->m_paints[pMsg->hwnd];
+        return ::CallNextHookEx(nullptr, nCode, wParam, lParam);
+    }
+    static LRESULT CALLBACK QueueHook(int nCode, WPARAM wParam, LPARAM lParam)
+    {
+        const auto* pMsg = reinterpret_cast<const MSG*>(lParam);
+        if (nCode == HC_ACTION && wParam == PM_REMOVE && pMsg->message == WM_PAINT && s_pCounter != nullptr)
+            ++s_pCounter->m_paints[pMsg->hwnd];
+        return ::CallNextHookEx(nullptr, nCode, wParam, lParam);
+    }
+
+    static PaintCounter* s_pCounter;
+    HHOOK m_hSent = nullptr;
+    HHOOK m_hQueued = nullptr;
+    std::map<HWND, int> m_paints;
+};
+
+PaintCounter* PaintCounter::s_pCounter = nullptr;
+
+}  // namespace
+
+// A bar that a layout neither moves nor sizes is not painted again, nor is anything on it:
+// the toolbar and its search box stay as they are while the frame grows or shrinks beside
+// them, and the bars above the page while it only gets taller or shorter.
+TEST(LayoutPaint, ALayoutPaintsNoBarItLeavesInPlace)
+{
+    ViewerFrameFixture viewer("PendrelEn.dll");
+    ASSERT_NE(viewer.Frame(), nullptr);
+    CMainFrame& frame = *viewer.Frame();
+    frame.SetWindowPos(nullptr, 0, 0, kViewerSize.cx, kViewerSize.cy, SWP_NOZORDER | SWP_SHOWWINDOW);
+    Settle();
+    const HWND hToolBar = frame.GetToolBar().GetSafeHwnd();
+    const HWND hSearchBox = ::GetDlgItem(hToolBar, IDC_SEARCH_BOX);
+    ASSERT_NE(hSearchBox, nullptr);
+    const HWND hMenuBar = frame.GetMenuBar().GetSafeHwnd();
+    const HWND hCaptionBar = ::GetDlgItem(frame.GetSafeHwnd(), ID_VIEW_CAPTION_BAR);
+    const HWND hTopDockBar = ::GetDlgItem(frame.GetSafeHwnd(), FW_IDW_DOCKBAR_TOP);
+    const struct {
+        const char* change;
+        SIZE size;
+        std::vector<std::pair<HWND, const char*>> unpainted;
+    } steps[] = {
+        {"narrower", {kViewerSize.cx - 48, kViewerSize.cy}, {{hToolBar, "toolbar"}, {hSearchBox, "search box"}}},
+        {"wider", {kViewerSize.cx + 24, kViewerSize.cy}, {{hToolBar, "toolbar"}, {hSearchBox, "search box"}}},
+        {"shorter",
+         {kViewerSize.cx + 24, kViewerSize.cy - 32},
+         {{hToolBar, "toolbar"},
+          {hSearchBox, "search box"},
+          {hMenuBar, "menu bar"},
+          {hCaptionBar, "caption bar"},
+          {hTopDockBar, "top dock bar"}}},
+        {"taller",
+         {kViewerSize.cx + 24, kViewerSize.cy + 16},
+         {{hToolBar, "toolbar"},
+          {hSearchBox, "search box"},
+          {hMenuBar, "menu bar"},
+          {hCaptionBar, "caption bar"},
+          {hTopDockBar, "top dock bar"}}},
+    };
+    PaintCounter paints;
+    for (const auto& step : steps) {
+        paints.Clear();
+        frame.SetWindowPos(nullptr, 0, 0, step.size.cx, step.size.cy, SWP_NOZORDER | SWP_NOMOVE | SWP_NOACTIVATE);
+        Settle();
+        EXPECT_GT(paints.PaintsOf(frame.GetActiveView()->GetSafeHwnd()), 0) << step.change << ": the page";
+        for (const auto& window : step.unpainted)
+            EXPECT_EQ(paints.PaintsOf(window.first), 0) << step.change << ": the " << window.second;
+    }
+}
+
+namespace {
+
+BOOL CALLBACK NoteWaitingPaint(HWND hWnd, LPARAM lParam)
+{
+    if (::IsWindowVisible(hWnd) && ::GetUpdateRect(hWnd, nullptr, FALSE)) {
+        auto* pNames = reinterpret_cast<std::string*>(lParam);
+        char szClass[64] = {};
+        ::GetClassNameA(hWnd, szClass, sizeof szClass);
+        *pNames += std::to_string(::GetDlgCtrlID(hWnd)) + " (" + szClass + "); ";
+    }
+    return TRUE;
+}
+
+// The frame's windows that wait to be painted, as "id (class); ...".
+std::string WindowsWaitingToPaint(HWND hFrame)
+{
+    std::string names;
+    NoteWaitingPaint(hFrame, reinterpret_cast<LPARAM>(&names));
+    ::EnumChildWindows(hFrame, &NoteWaitingPaint, reinterpret_cast<LPARAM>(&names));
+    return names;
+}
+
+}  // namespace
+
+// While a person drags the frame's edge the pointer's moves keep coming, and a paint that waits
+// for a quiet moment would wait until the drag rests: each size is painted out at once, and the
+// screen shows it before any message is taken.
+TEST(LayoutPaint, EachSizeOfADragOfTheFramesEdgeIsPaintedAtOnce)
+{
+    ViewerFrameFixture viewer("PendrelEn.dll");
+    ASSERT_NE(viewer.Frame(), nullptr);
+    CMainFrame& frame = *viewer.Frame();
+    const HWND hFrame = frame.GetSafeHwnd();
+    frame.SetWindowPos(nullptr, 0, 0, kViewerSize.cx, kViewerSize.cy, SWP_NOZORDER | SWP_SHOWWINDOW);
+    Settle();
+    frame.SendMessage(WM_ENTERSIZEMOVE);
+    const SIZE sizes[] = {{kViewerSize.cx - 40, kViewerSize.cy - 30},
+                          {kViewerSize.cx + 20, kViewerSize.cy},
+                          {kViewerSize.cx + 20, kViewerSize.cy + 25}};
+    for (const SIZE& size : sizes) {
+        frame.SetWindowPos(nullptr, 0, 0, size.cx, size.cy, SWP_NOZORDER | SWP_NOMOVE | SWP_NOACTIVATE);
+        const std::string step = "drag_" + std::to_string(size.cx) + "x" + std::to_string(size.cy);
+        EXPECT_EQ(WindowsWaitingToPaint(hFrame), std::string()) << step << ": these wait to be painted";
+        const Pictures pictures = TakePictures(hFrame);
+        EXPECT_EQ(Differences(hFrame, pictures), std::string()) << step << ": these differ from a full repaint";
+    }
+    frame.SendMessage(WM_EXITSIZEMOVE);
 }
 
 namespace {

@@ -507,8 +507,41 @@ LRESULT CWTKStatusBar::OnSizeParent(WPARAM wParam, LPARAM lParam)
 void CWTKStatusBar::OnSize(UINT /*nType*/, int /*cx*/, int /*cy*/)
 {
     Default();
+    std::vector<CRect> rectsBefore;
+    rectsBefore.reserve(m_panes.size());
+    for (const WTKStatusBarPane& pane : m_panes)
+        rectsBefore.push_back(pane.rect);
+    const CRect rectGripBefore = m_rectSizeBox;
     RecalcLayout();
-    Invalidate(FALSE);
+    InvalidateChangedPanes(rectsBefore, rectGripBefore);
+}
+
+void CWTKStatusBar::InvalidateChangedPanes(const std::vector<CRect>& rectsBefore, const CRect& rectGripBefore)
+{
+    for (size_t i = 0; i < m_panes.size() && i < rectsBefore.size(); ++i) {
+        const CRect& rectOld = rectsBefore[i];
+        const CRect& rectNew = m_panes[i].rect;
+        if (rectOld == rectNew)
+            continue;
+        const BOOL bOnlyRightEnd = !rectOld.IsRectEmpty() && !rectNew.IsRectEmpty() && rectOld.left == rectNew.left &&
+            rectOld.top == rectNew.top && rectOld.bottom == rectNew.bottom;
+        if (bOnlyRightEnd) {
+            // A stretched pane keeps its start: only its far border and the text it now cuts
+            // off or shows are drawn again.
+            InvalidateRect(CRect(std::min(rectOld.right, rectNew.right) - kPanePadding, rectNew.top,
+                                 std::max(rectOld.right, rectNew.right), rectNew.bottom),
+                           FALSE);
+        } else {
+            InvalidateRect(rectOld, FALSE);
+            InvalidateRect(rectNew, FALSE);
+        }
+    }
+    if (rectsBefore.size() != m_panes.size())
+        Invalidate(FALSE);
+    if (rectGripBefore != m_rectSizeBox) {
+        InvalidateRect(rectGripBefore, FALSE);
+        InvalidateRect(m_rectSizeBox, FALSE);
+    }
 }
 
 void CWTKStatusBar::OnSettingChange(UINT /*uFlags*/, LPCSTR /*lpszSection*/)

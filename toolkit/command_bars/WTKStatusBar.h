@@ -123,6 +123,9 @@ protected:
     // The pane rectangle adjusted for invalidation.
     CRect PaneContentRect(const WTKStatusBarPane& pane) const;
     void StopAnimation(WTKStatusBarPane& pane);
+    // After a new layout: what the panes and the grip that moved or changed size cover now and
+    // covered before.
+    void InvalidateChangedPanes(const std::vector<CRect>& rectsBefore, const CRect& rectGripBefore);
 
     void OnPaint();
     LRESULT OnNcHitTest(CPoint point);

@@ -2,6 +2,7 @@
 
 #include "frames/WTKTabMessages.h"
 
+#include "foundation/WTKChildPlacement.h"
 #include "foundation/WTKGlobalData.h"
 #include "foundation/WTKMenuGlyphs.h"
 #include "foundation/WTKVisualManager.h"
@@ -47,6 +48,13 @@ constexpr char kFlatFontFace[] = "Arial";
 // Auto colours at 8 bits per pixel or fewer, and above.
 constexpr COLORREF kAutoColors8[] = {0x00FF00, 0xFFFF00, 0xFF00FF, 0xC0C0C0, 0x00FFFF};
 constexpr COLORREF kAutoColors[] = {0xE6AF94, 0x75DBFF, 0x9FCDBD, 0x9F9EF0, 0xE1A6BA, 0xB4BF9A, 0x83B6F7, 0xBBA4D5};
+
+// A button is shown or hidden only when that changes.
+void ShowChild(CWnd& wnd, BOOL bShow)
+{
+    if (((wnd.GetStyle() & WS_VISIBLE) != 0) != (bShow != FALSE))
+        wnd.ShowWindow(bShow ? SW_SHOWNOACTIVATE : SW_HIDE);
+}
 
 int TextHeight(CFont& font)
 {
@@ -224,9 +232,11 @@ void CWTKTabWnd::InsertTab(CWnd* pNewWnd, LPCSTR lpszTabLabel, int nInsertAt, UI
         return;
     }
     if (pNewWnd->GetSafeHwnd() != nullptr) {
-        if (nInsertAt == m_iActiveTab)
+        if (nInsertAt == m_iActiveTab) {
             pNewWnd->ShowWindow(SW_SHOWNOACTIVATE);
-        else if (m_bHideInactiveWnd)
+            if (m_bAutoSizeWindow)
+                WTKPlaceChild(*pNewWnd, m_rectWndArea);
+        } else if (m_bHideInactiveWnd)
             pNewWnd->ShowWindow(SW_HIDE);
     }
     if (!m_bHideInactiveWnd) {
@@ -777,8 +787,8 @@ void CWTKTabWnd::RecalcLayout()
         auto place = [&](CWTKTabButton& button, int x, BOOL bShow) {
             if (button.GetSafeHwnd() == nullptr)
                 return;
-            button.SetWindowPos(nullptr, x, y, nSize, nSize, SWP_NOZORDER | SWP_NOACTIVATE);
-            button.ShowWindow(bShow && nSize > 0 ? SW_SHOWNOACTIVATE : SW_HIDE);
+            WTKPlaceChild(button, CRect(CPoint(x, y), CSize(nSize, nSize)));
+            ShowChild(button, bShow && nSize > 0);
         };
         if (m_bFlat) {
             int x = m_rectTabsArea.left;
@@ -821,12 +831,14 @@ void CWTKTabWnd::RecalcLayout()
             m_rectWndArea.top = std::max<int>(m_rectWndArea.top, m_rectTabsArea.bottom + nGap);
     }
     m_rectWndArea.NormalizeRect();
+    // A hidden tab window is fitted when it shows (SetActiveTab): a pane the user does not see
+    // costs nothing while the tab window is resized.
     if (m_bAutoSizeWindow) {
         for (int i = 0; i < m_iTabsNum; ++i) {
             CWnd* pWnd = m_arTabs[i]->m_pWnd;
-            if (m_arTabs[i]->m_bVisible && pWnd != nullptr && pWnd->GetSafeHwnd() != nullptr)
-                pWnd->SetWindowPos(nullptr, m_rectWndArea.left, m_rectWndArea.top, m_rectWndArea.Width(),
-                                   m_rectWndArea.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+            if (m_arTabs[i]->m_bVisible && pWnd != nullptr && pWnd->GetSafeHwnd() != nullptr &&
+                (pWnd->GetStyle() & WS_VISIBLE) != 0)
+                WTKPlaceChild(*pWnd, m_rectWndArea);
         }
     }
 
@@ -843,8 +855,7 @@ void CWTKTabWnd::RecalcLayout()
             rectScroll.top += kScrollBarInset;
         else
             rectScroll.bottom -= kScrollBarInset;
-        m_pScrollBar->SetWindowPos(nullptr, rectScroll.left, rectScroll.top, rectScroll.Width(), rectScroll.Height(),
-                                   SWP_NOZORDER | SWP_NOACTIVATE);
+        WTKPlaceChild(*m_pScrollBar, rectScroll);
         m_rectTabSplitter =
             CRect(rectScroll.left - kSplitterWidth, m_rectTabsArea.top, rectScroll.left, m_rectTabsArea.bottom);
         m_rectTabStrip.right = std::min<int>(m_rectTabStrip.right, m_rectTabSplitter.left);

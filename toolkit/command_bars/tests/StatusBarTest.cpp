@@ -1,6 +1,7 @@
 // The status bar in a real frame: panes laid out from their string resources with the message
 // pane stretched, the key indicators greyed through the command update, text, icons, progress
-// and animation drawn and read back from the screen, the size grip and the text messages.
+// and animation drawn and read back from the screen, what a new width repaints, the size grip
+// and the text messages.
 #include "command_bars/WTKStatusBar.h"
 
 #include "Canvas.h"
@@ -387,6 +388,39 @@ TEST_F(StatusBarTest, TheGripShowsOnlyWhereItSizesTheFrame)
     m_pFrame->ShowWindow(SW_RESTORE);
     PumpPending();
     EXPECT_FALSE(m_bar.GetSizeGripRect().IsRectEmpty());
+}
+
+// A new width moves the indicators and the grip and ends the message pane elsewhere: only those
+// are painted again, never the message pane's start, and the bar then shows what a full repaint
+// draws (the message's cut-off end included).
+TEST_F(StatusBarTest, ANewWidthRepaintsOnlyWhatThePanesChangeNeeds)
+{
+    m_bar.SetPaneText(0, std::string(200, 'W').c_str());
+    CRect rectBar;
+    m_bar.GetWindowRect(&rectBar);
+    const struct {
+        int cx;
+        const char* step;
+    } steps[] = {{rectBar.Width() - 100, "narrower"}, {rectBar.Width() - 40, "wider"}};
+    for (const auto& step : steps) {
+        m_bar.UpdateWindow();
+        const int nMessageEnd = PaneRect(0).right;
+        m_bar.SetWindowPos(nullptr, 0, 0, step.cx, rectBar.Height(), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        CRect rectPending;
+        ::GetUpdateRect(m_bar.GetSafeHwnd(), &rectPending, FALSE);
+        EXPECT_EQ(rectPending.left, std::min<int>(nMessageEnd, PaneRect(0).right) - 4)
+            << step.step << ": painted from x " << rectPending.left;
+        CRect rectClient;
+        m_bar.GetClientRect(&rectClient);
+        EXPECT_EQ(rectPending.right, rectClient.right) << step.step;
+
+        m_bar.UpdateWindow();
+        Canvas shown(rectClient.Width(), rectClient.Height());
+        ASSERT_TRUE(shown.CopyFromWindow(m_bar.m_hWnd, false));
+        Canvas fresh(rectClient.Width(), rectClient.Height());
+        Capture(fresh);
+        EXPECT_TRUE(shown.SamePixels(fresh)) << step.step << ": the bar shows what a full repaint draws";
+    }
 }
 
 TEST_F(StatusBarTest, DoubleClickOnAPaneTellsTheOwnerWhenAsked)

@@ -1,9 +1,10 @@
 // The tab window in a real top-level window: adding, removing and activating tabs and what the
 // owner hears of it, hit tests, the scroll buttons, renaming and moving tabs, the keyboard, the
-// layout for both tab locations, images, and the 3-D and flat tabs read back from pixels.
+// layout for both tab locations and what a resize moves, images, and the 3-D and flat tabs read back from pixels.
 #include "TabTestSupport.h"
 
 #include "Canvas.h"
+#include "MessageCounter.h"
 
 #include "frames/WTKTabMessages.h"
 #include "frames/WTKTabWnd.h"
@@ -370,6 +371,49 @@ TEST_F(TabWndTest, LayoutForBothLocationsAndAHiddenSingleTab)
     m_pTabs->GetWndArea(rectWnd);
     EXPECT_EQ(rectTabs.Height(), 0);
     EXPECT_EQ(rectWnd, CRect(4, 4, 416, 236));
+}
+
+// A resize moves only what the user sees and what changed: the hidden panes wait until their
+// tab is chosen, and buttons whose place stays are left alone.
+TEST_F(TabWndTest, AResizeMovesOnlyTheShownWindowAndTheButtonsThatMove)
+{
+    Make(CWTKTabWnd::kStyle3DScrolled, CWTKTabWnd::kLocationTop, {"Contents", "Index", "Search"});
+    const HWND hButtons[] = {m_pTabs->GetScrollLeftButton().GetSafeHwnd(),
+                             m_pTabs->GetScrollRightButton().GetSafeHwnd()};
+    auto areaOf = [this](size_t i) {
+        CRect rect;
+        m_pages[i]->GetWindowRect(rect);
+        m_pTabs->ScreenToClient(rect);
+        return rect;
+    };
+    const struct {
+        CSize size;
+        const char* step;
+        bool bButtonsMove;  // the tabs are at the top: only a new width moves the buttons
+    } steps[] = {
+        {CSize(420, 180), "only lower", false},
+        {CSize(420, 240), "only taller", false},
+        {CSize(360, 240), "narrower", true},
+    };
+    for (const auto& step : steps) {
+        MessageCounter moves({WM_WINDOWPOSCHANGING});
+        m_pTabs->SetWindowPos(nullptr, 0, 0, step.size.cx, step.size.cy, SWP_NOMOVE | SWP_NOZORDER);
+        CRect rectArea;
+        m_pTabs->GetWndArea(rectArea);
+        EXPECT_EQ(areaOf(0), rectArea) << step.step << ": the shown pane fills the window area";
+        for (size_t i : {1u, 2u})
+            EXPECT_EQ(moves.Count(m_pages[i]->GetSafeHwnd(), WM_WINDOWPOSCHANGING), 0)
+                << step.step << ": hidden pane " << i << " was moved";
+        for (HWND hButton : hButtons)
+            EXPECT_EQ(moves.Count(hButton, WM_WINDOWPOSCHANGING) > 0, step.bButtonsMove) << step.step;
+    }
+
+    // A hidden pane is fitted when its tab is chosen.
+    ASSERT_TRUE(m_pTabs->SetActiveTab(2));
+    CRect rectArea;
+    m_pTabs->GetWndArea(rectArea);
+    EXPECT_EQ(areaOf(2), rectArea);
+    EXPECT_TRUE(PageVisible(2));
 }
 
 TEST_F(TabWndTest, StyleZeroSharesTheWidthWhenTabsDoNotFit)

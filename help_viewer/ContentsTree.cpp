@@ -1,0 +1,73 @@
+#include "ContentsTree.h"
+
+#include "gdi/GdiObject.h"
+#include "win/MessageMap.h"
+
+BEGIN_MESSAGE_MAP(CContentsTree, CTreeCtrl)
+    ON_MESSAGE(WM_NCCALCSIZE, OnNcCalcSize)
+    ON_WM_SIZE()
+END_MESSAGE_MAP()
+
+LRESULT CContentsTree::OnNcCalcSize(WPARAM wParam, LPARAM lParam)
+{
+    auto* pParams = reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam);
+    if (!wParam || pParams == nullptr)
+        return Default();
+    // In: the new window rectangle, then the old one; both in the parent's coordinates.
+    const CRect rectNew = pParams->rgrc[0];
+    const CRect rectOld = pParams->rgrc[1];
+    LRESULT lResult = Default();
+    // The class asks for a whole repaint at any size change; a tree that keeps its place and its
+    // width keeps its rows (OnSize makes sure nothing scrolled).
+    if (rectNew.TopLeft() == rectOld.TopLeft() && rectNew.Width() == rectOld.Width())
+        lResult &= ~static_cast<LRESULT>(WVR_HREDRAW | WVR_VREDRAW);
+    return lResult;
+}
+
+void CContentsTree::OnSize(UINT nType, int cx, int cy)
+{
+    const CSize sizeOld = m_sizeClient;
+    CRgn rgnWaiting;
+    rgnWaiting.CreateRectRgn(0, 0, 0, 0);
+    const BOOL bWaiting = ::GetUpdateRgn(m_hWnd, rgnWaiting, FALSE) != ERROR;
+    const HTREEITEM hFirstVisible = GetFirstVisibleItem();
+    const int nHorzPos = GetScrollPos(SB_HORZ);
+
+    // The tree sets its scroll bars at every size change and they draw themselves at once; the
+    // resize draws them again. Hidden meanwhile (which also drops what waited to be painted),
+    // they are drawn once, below.
+    const BOOL bShown = (GetStyle() & WS_VISIBLE) != 0;
+    if (bShown)
+        ::DefWindowProcA(m_hWnd, WM_SETREDRAW, FALSE, 0);
+    CTreeCtrl::OnSize(nType, cx, cy);
+    // Its scroll bars may have come or gone meanwhile: the client size is read again.
+    CRect rectClient;
+    GetClientRect(&rectClient);
+    m_sizeClient = rectClient.Size();
+    if (!bShown)
+        return;
+    ::DefWindowProcA(m_hWnd, WM_SETREDRAW, TRUE, 0);
+    RedrawFrame(rectClient);
+    if (nType != SIZE_RESTORED || !bWaiting || rectClient.Width() != sizeOld.cx || sizeOld.cy <= 0 ||
+        GetFirstVisibleItem() != hFirstVisible || GetScrollPos(SB_HORZ) != nHorzPos) {
+        Invalidate(TRUE);
+        return;
+    }
+    // Only the height changed and nothing scrolled: the rows drawn stay where they are.
+    ::InvalidateRgn(m_hWnd, rgnWaiting, TRUE);
+    if (rectClient.Height() > sizeOld.cy)
+        InvalidateRect(CRect(0, sizeOld.cy, rectClient.Width(), rectClient.Height()), TRUE);
+}
+
+void CContentsTree::RedrawFrame(const CRect& rectClient)
+{
+    CRect rectWindow;
+    GetWindowRect(&rectWindow);
+    ScreenToClient(&rectWindow);
+    CRgn rgnFrame;
+    CRgn rgnClient;
+    if (!rgnFrame.CreateRectRgnIndirect(rectWindow) || !rgnClient.CreateRectRgnIndirect(rectClient))
+        return;
+    if (::CombineRgn(rgnFrame, rgnFrame, rgnClient, RGN_DIFF) != NULLREGION)
+        RedrawWindow(nullptr, rgnFrame, RDW_FRAME | RDW_INVALIDATE | RDW_NOCHILDREN);
+}

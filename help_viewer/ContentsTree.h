@@ -1,0 +1,18 @@
+// CContentsTree: the content bar's tree of topics. The tree control repaints itself whole at
+// every size change; when only its height changes and nothing in it scrolled, the rows it shows
+// stay where they were drawn, and only what it gained (and what already waited) is painted. Its
+// scroll bars are drawn once per size change, with the rest of the frame.
+#pragma once
+#include "win/TreeCtrl.h"
+
+class CContentsTree : public CTreeCtrl {
+protected:
+    LRESULT OnNcCalcSize(WPARAM wParam, LPARAM lParam);
+    void OnSize(UINT nType, int cx, int cy);
+    // The non-client area (the scroll bars) waits to be painted again.
+    void RedrawFrame(const CRect& rectClient);
+    DECLARE_MESSAGE_MAP()
+
+private:
+    CSize m_sizeClient {0, 0};  // as the last size change left it
+};
