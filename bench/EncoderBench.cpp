@@ -18,6 +18,10 @@
 namespace {
 const int kDispatchLengths[] = {10, 100, 1000};
 constexpr int kInProcessLength = 1000;
+// The comparison of the classes in process: per round, each class's best of this many short
+// batches (a tenth of a timed batch), timed in turn with the other classes'.
+constexpr int kClassBatches = 15;
+constexpr int kClassBatchShare = 10;
 
 // The encoder registered from the copy beside this program for as long as this object lives.
 class CRegisteredEncoder {
@@ -162,8 +166,7 @@ void CEncoderBench::RunInProcess(CResultTable& table)
     std::vector<CRatioStats> stats(inputs.size());
     CRatioStats classSpread;
     for (int round = 0; round < Bench::kRounds; ++round) {
-        double cheapest = 0;
-        double dearest = 0;
+        std::vector<double> perChar(inputs.size(), 0.0);
         for (std::size_t i = 0; i < inputs.size(); ++i) {
             const std::string& input = inputs[i];
             const double baseline =
@@ -171,11 +174,21 @@ void CEncoderBench::RunInProcess(CResultTable& table)
             const double subject =
                 CBatchTimer::SecondsPerRun([&] { form = CVantrixEncoding::FullAscii(input); }, ownCounts[i]);
             stats[i].Add(baseline, subject);
-            const double perChar = subject / static_cast<double>(input.size());
-            cheapest = i == 0 ? perChar : std::min(cheapest, perChar);
-            dearest = std::max(dearest, perChar);
+            perChar[i] = subject / static_cast<double>(input.size());
         }
-        classSpread.Add(cheapest, dearest);
+        // The classes are compared across batches timed at different moments, with no baseline
+        // in between: each class's best of many short batches timed in turn with the others', so
+        // that a batch the machine's other work held up does not make its class look dear.
+        for (int batch = 0; batch < kClassBatches; ++batch) {
+            for (std::size_t i = 0; i < inputs.size(); ++i) {
+                const std::string& input = inputs[i];
+                const double subject = CBatchTimer::SecondsPerRun([&] { form = CVantrixEncoding::FullAscii(input); },
+                                                                  std::max(1, ownCounts[i] / kClassBatchShare));
+                perChar[i] = std::min(perChar[i], subject / static_cast<double>(input.size()));
+            }
+        }
+        classSpread.Add(*std::min_element(perChar.begin(), perChar.end()),
+                        *std::max_element(perChar.begin(), perChar.end()));
     }
     for (std::size_t i = 0; i < inputs.size(); ++i) {
         const double size = static_cast<double>(inputs[i].size());

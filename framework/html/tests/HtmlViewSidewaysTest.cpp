@@ -8,6 +8,7 @@
 #include "html/HtmlDocument.h"
 #include "html/HtmlFontCache.h"
 #include "html/HtmlLayout.h"
+#include "html/HtmlPainter.h"
 #include "html/HtmlView.h"
 #include "html/ResModuleCache.h"
 
@@ -28,6 +29,35 @@ const std::string kVisualBasicPage = "res://PendrelEn.dll/21";
 bool HasStyle(HWND hWnd, DWORD style)
 {
     return (GetWindowLongA(hWnd, GWL_STYLE) & style) != 0;
+}
+
+// Room past the page's width in which a page that draws beyond it shows it.
+constexpr int kBeyondWidth = 200;
+constexpr int kMaxDrawnHeight = 12000;
+// What the last glyph of a line may leave blank inside its width.
+constexpr int kInkSlack = 4;
+
+// The right end of what a page draws, as a person sees it: the page painted at its left edge
+// into a canvas wider than the page's width, the right edge of everything not of the page's
+// background.
+template <class TPaint>
+int DrawnRight(int width, int height, COLORREF background, TPaint&& paint)
+{
+    const RECT all {0, 0, width + kBeyondWidth, std::min(height, kMaxDrawnHeight)};
+    Canvas canvas(all.right, all.bottom, background);
+    paint(canvas.Handle(), all);
+    return canvas.BoundsOfOther(background).right;
+}
+
+// Where the page ends (its scroll range, or the view) against the right end of what it draws:
+// nothing is cut off, the last of it keeps a margin, and the page is no wider than that needs.
+void ExpectEndsAfterWhatItDraws(const std::string& row, int pageEnd, int drawnRight, bool wider)
+{
+    EXPECT_LE(drawnRight + HtmlConst::kPageMargin, pageEnd) << row << ": the page draws up to " << drawnRight;
+    if (wider) {
+        EXPECT_GE(drawnRight + HtmlConst::kPageMargin + kInkSlack, pageEnd)
+            << row << ": the page draws only up to " << drawnRight;
+    }
 }
 
 class HtmlViewSidewaysTest : public ::testing::Test {
@@ -120,8 +150,12 @@ TEST(HtmlLayoutWidth, WhatCannotBreakWidensThePageAndNothingStartsLeftOfIt)
             if (box.kind == HtmlBoxKind::Text)
                 tops.insert(box.rect.top);
             EXPECT_GE(box.rect.left, 0) << c.what;
-            EXPECT_LE(box.rect.right + HtmlConst::kPageMargin, layout.ContentWidth()) << c.what;
         }
+        const int drawn =
+            DrawnRight(layout.ContentWidth(), layout.Height(), layout.Background(), [&](HDC dc, RECT all) {
+                CHtmlPainter::Paint(dc, layout, fonts, POINT {0, 0}, all, -1);
+            });
+        ExpectEndsAfterWhatItDraws(c.what, layout.ContentWidth(), drawn, c.wider);
         if (c.lines >= 0) {
             EXPECT_EQ(int(tops.size()), c.lines) << c.what;
         }
@@ -160,9 +194,10 @@ TEST_F(HtmlViewSidewaysTest, TheBarSpansTheLaidOutWidthWhereItExceedsTheView)
         EXPECT_EQ(si.nMin, 0) << row;
         EXPECT_EQ(si.nMax, content - 1) << row;
         EXPECT_EQ(int(si.nPage), clientWidth) << row;
-        // Every box is within the page's width: nothing is cut off.
-        for (const CHtmlBox& box : m_view.GetLayout().Boxes())
-            EXPECT_LE(box.rect.right, content) << row << ": " << box.text;
+        const CHtmlLayout& layout = m_view.GetLayout();
+        const int drawn = DrawnRight(content, layout.Height(), layout.Background(),
+                                     [&](HDC dc, RECT all) { m_view.DrawPage(dc, all, 0, 0); });
+        ExpectEndsAfterWhatItDraws(row, c.wider ? si.nMax + 1 : clientWidth, drawn, c.wider);
         m_view.SendMessage(WM_HSCROLL, SB_RIGHT, 0);
         EXPECT_EQ(m_view.GetScrollLeft(), std::max(0, content - clientWidth)) << row;
         EXPECT_EQ(GetScrollPos(m_view.m_hWnd, SB_HORZ), m_view.GetScrollLeft()) << row;

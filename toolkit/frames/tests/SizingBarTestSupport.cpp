@@ -1,5 +1,7 @@
 #include "SizingBarTestSupport.h"
 
+#include "QueuedMouse.h"
+
 #include "bars/DockBar.h"
 #include "command_bars/WTKToolbarMessages.h"
 #include "win/FrameworkRes.h"
@@ -164,56 +166,43 @@ CPoint CaptionButtonCentre(CWTKSizingControlBar* pBar, int i)
 }
 
 namespace {
-LPARAM ScreenParam(CPoint pt)
+// One event of the hand, taken by this thread before the next.
+void Mouse(CPoint pt, DWORD dwButtons)
 {
-    return MAKELPARAM((short)pt.x, (short)pt.y);
+    if (!QueuedMouse::Send(pt, dwButtons))
+        ADD_FAILURE() << QueuedMouse::Seen();
+}
+
+void PressOn(CWTKSizingControlBar* pBar, CPoint ptScreen)
+{
+    Mouse(ptScreen, 0);
+    Mouse(ptScreen, MOUSEEVENTF_LEFTDOWN);
+    // An edge or a caption button takes the mouse while the button is down.
+    EXPECT_EQ(::GetCapture(), pBar->m_hWnd)
+        << "the press at " << ptScreen.x << "," << ptScreen.y << " was not taken by the bar";
 }
 }  // namespace
 
 void ClickNonClient(CWTKSizingControlBar* pBar, CPoint ptScreen)
 {
-    HWND hWnd = pBar->m_hWnd;
-    ::SetCursorPos(ptScreen.x, ptScreen.y);
-    PumpPending();
-    const LRESULT nHit = ::SendMessageA(hWnd, WM_NCHITTEST, 0, ScreenParam(ptScreen));
-    ::PostMessageA(hWnd, WM_NCLBUTTONDOWN, (WPARAM)nHit, ScreenParam(ptScreen));
-    PumpPending();
-    // The pressed button holds the capture: the release comes to the client area.
-    CPoint ptClient = ptScreen;
-    ::ScreenToClient(hWnd, &ptClient);
-    if (::IsWindow(hWnd))
-        ::PostMessageA(hWnd, WM_LBUTTONUP, 0, MAKELPARAM((short)ptClient.x, (short)ptClient.y));
-    PumpPending();
-    MoveAway(hWnd);
+    PressOn(pBar, ptScreen);
+    Mouse(ptScreen, MOUSEEVENTF_LEFTUP);
+    MoveAway();
 }
 
-void MoveAway(HWND hWnd)
+void MoveAway()
 {
     // The highlighted button keeps the capture until the mouse leaves it.
-    ::SetCursorPos(0, 0);
-    CPoint pt(0, 0);
-    if (::IsWindow(hWnd) && ::GetCapture() == hWnd) {
-        ::ScreenToClient(hWnd, &pt);
-        ::PostMessageA(hWnd, WM_MOUSEMOVE, 0, MAKELPARAM((short)pt.x, (short)pt.y));
-    }
-    PumpPending();
+    Mouse(CPoint(0, 0), 0);
 }
 
 void DragNonClient(CWTKSizingControlBar* pBar, CPoint ptFrom, const std::vector<CPoint>& points)
 {
-    HWND hWnd = pBar->m_hWnd;
-    ::SetCursorPos(ptFrom.x, ptFrom.y);
-    PumpPending();
-    const LRESULT nHit = ::SendMessageA(hWnd, WM_NCHITTEST, 0, ScreenParam(ptFrom));
-    ::PostMessageA(hWnd, WM_NCLBUTTONDOWN, (WPARAM)nHit, ScreenParam(ptFrom));
-    PumpPending();
-    CPoint ptClient;
+    PressOn(pBar, ptFrom);
+    CPoint ptLast = ptFrom;
     for (CPoint pt : points) {
-        ptClient = pt;
-        ::ScreenToClient(hWnd, &ptClient);
-        ::PostMessageA(hWnd, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM((short)ptClient.x, (short)ptClient.y));
-        PumpPending();
+        Mouse(pt, 0);
+        ptLast = pt;
     }
-    ::PostMessageA(hWnd, WM_LBUTTONUP, 0, MAKELPARAM((short)ptClient.x, (short)ptClient.y));
-    PumpPending();
+    Mouse(ptLast, MOUSEEVENTF_LEFTUP);
 }

@@ -1,6 +1,7 @@
 // Shared by the sizing bar tests: the program's application (with a profile of its own), a
 // sizing bar holding one edit control, a plain docking frame with a main pane that owns its
-// sizing bars, and scripted mouse presses on a bar's non-client area.
+// sizing bars, and the mouse on a bar's non-client area, through the input queue: the program
+// runs alone on its desktop.
 #pragma once
 #include "Files.h"
 #include "MessagePump.h"
@@ -67,11 +68,11 @@ int RowCount(CControlBar* pDockBar);
 std::vector<CControlBar*> RowOf(CControlBar* pBar);
 // The screen centre of caption button i (0 hide, 1 expand) of pBar.
 CPoint CaptionButtonCentre(CWTKSizingControlBar* pBar, int i);
-// A press and release at a screen point of pBar's non-client area, hit-tested by the bar.
+// A press and release at a screen point of pBar's non-client area, which the bar must take.
 // The mouse goes on to the screen's corner afterwards.
 void ClickNonClient(CWTKSizingControlBar* pBar, CPoint ptScreen);
-// The cursor to the screen's corner, with the mouse move the window holding the capture sees.
-void MoveAway(HWND hWnd);
-// Drags from ptFrom over each point to the last (screen points) with the left button: the
-// press is hit-tested by the bar as the system would.
+// The mouse to the screen's corner; the window holding the capture sees the move.
+void MoveAway();
+// Drags from ptFrom over each point to the last (screen points; off the screen they stop at its
+// edge) with the left button; the press must be taken by pBar.
 void DragNonClient(CWTKSizingControlBar* pBar, CPoint ptFrom, const std::vector<CPoint>& points);
