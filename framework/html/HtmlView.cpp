@@ -381,7 +381,7 @@ void CHtmlView::SetScrollBarIfChanged(int nBar, SCROLLINFO& si)
     if (::GetScrollInfo(m_hWnd, nBar, &shown) && shown.nMin == si.nMin && shown.nMax == si.nMax &&
         shown.nPage == si.nPage && shown.nPos == si.nPos)
         return;
-    SetScrollInfo(nBar, &si, TRUE);
+    SetScrollInfo(nBar, &si, m_drawScrollBars ? TRUE : FALSE);
 }
 
 void CHtmlView::ScrollTo(int top)
@@ -449,13 +449,22 @@ LRESULT CHtmlView::OnEraseBackground(WPARAM, LPARAM)
 void CHtmlView::OnSize(UINT nType, int cx, int cy)
 {
     CWnd::OnSize(nType, cx, cy);
-    if (cx != m_layout.Width())
+    const bool bReflow = cx != m_layout.Width();
+    const int oldTop = m_scrollTop;
+    const int oldLeft = m_scrollLeft;
+    // Drawn now, the bars would be drawn again with the frame once the size change is painted.
+    const bool bDrawScrollBars = m_drawScrollBars;
+    m_drawScrollBars = false;
+    if (bReflow)
         Relayout();
     else
         UpdateScrollBar();
-    // Taller or shorter, the page is painted again: a view that grows must show the band it
-    // gained, and at the end of a page it scrolls back as it grows, so every line moves.
-    Invalidate(FALSE);
+    m_drawScrollBars = bDrawScrollBars;
+    // Only taller or shorter, the lines stay where they were and the view keeps its bits: what
+    // it gained is already invalid. At the end of a page it scrolls back as it grows, and then
+    // every line moves.
+    if (bReflow || m_scrollTop != oldTop || m_scrollLeft != oldLeft)
+        Invalidate(FALSE);
 }
 
 void CHtmlView::OnVScroll(UINT nSBCode, UINT, CScrollBar*)

@@ -190,6 +190,8 @@ private:
     std::string m_locationName;
     Navigation m_pending;
     bool m_hasPending = false;
+    // Cleared while the view is sized: the size change redraws the frame, scroll bars included.
+    bool m_drawScrollBars = true;
     WPARAM m_navigationSerial = 0;
     std::vector<std::string> m_history;
     int m_historyIndex = -1;

@@ -534,6 +534,56 @@ TEST_F(HtmlViewTest, AViewThatGrowsAtThePagesEndShowsThePageAsItStandsNow)
     EXPECT_TRUE(shown.SamePixels(fresh));
 }
 
+// A view placed in a window that is only made taller or shorter keeps its lines where they
+// were: it paints no more than the band it gained, and the screen, scroll bars included, is
+// what a repaint draws.
+TEST(HtmlViewSizing, ATallerOrShorterViewPaintsOnlyWhatItGained)
+{
+    HWND hHost =
+        ::CreateWindowExA(0, "STATIC", "", WS_POPUP | WS_VISIBLE, 0, 0, 700, 500, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(hHost, nullptr);
+    CTestHtmlView view;
+    ASSERT_TRUE(
+        view.CreateEx(0, nullptr, "", WS_CHILD | WS_VISIBLE, RECT {0, 0, 640, 300}, CWnd::FromHandle(hHost), 1));
+    view.Navigate2(PageAddress("3").c_str());
+    Pump();
+    view.UpdateWindow();
+    const struct {
+        int cy;
+        int invalidTop;  // the band of the client area left to paint right after the size change
+        int invalidBottom;
+    } steps[] = {
+        {360, 300, 360},
+        {300, 0, 0},
+    };
+    for (const auto& step : steps) {
+        view.SetWindowPos(nullptr, 0, 0, 640, step.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        ASSERT_EQ(view.GetScrollTop(), 0) << step.cy;
+        RECT client;
+        view.GetClientRect(&client);
+        RECT expected {0, 0, 0, 0};
+        if (step.invalidBottom > step.invalidTop)
+            expected = RECT {0, step.invalidTop, client.right, step.invalidBottom};
+        RECT invalid {0, 0, 0, 0};
+        view.GetUpdateRect(&invalid, FALSE);
+        EXPECT_TRUE(::EqualRect(&invalid, &expected))
+            << "to " << step.cy << " high, the view waits to paint (" << invalid.left << ", " << invalid.top << ", "
+            << invalid.right << ", " << invalid.bottom << "), not only (" << expected.left << ", " << expected.top
+            << ", " << expected.right << ", " << expected.bottom << ")";
+        Pump();
+        RECT rect;
+        view.GetWindowRect(&rect);
+        Canvas shown(rect.right - rect.left, rect.bottom - rect.top, kBlack);
+        ASSERT_TRUE(shown.CopyFromWindow(view.m_hWnd, true));
+        view.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW);
+        Canvas fresh(rect.right - rect.left, rect.bottom - rect.top, kBlack);
+        ASSERT_TRUE(fresh.CopyFromWindow(view.m_hWnd, true));
+        EXPECT_TRUE(shown.SamePixels(fresh)) << "to " << step.cy << " high, the view differs from a repaint";
+    }
+    view.DestroyWindow();
+    ::DestroyWindow(hHost);
+}
+
 TEST_F(HtmlViewTest, PrintingGoesThroughThePrintDialog)
 {
     Go(PageAddress("3"));
