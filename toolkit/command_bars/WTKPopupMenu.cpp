@@ -1448,6 +1448,10 @@ void CWTKPopupMenu::OnDestroy()
         SetActiveMenu(pParentPopup != nullptr && pParentPopup->GetSafeHwnd() != nullptr ? pParentPopup : nullptr);
     if (m_bTrackMode && GetTrackedMenu() == this)
         SetTrackedMenu(nullptr);
+    // The last popup of a chain takes its items' prompt with it, however it closes (an item
+    // chosen, Escape, a click elsewhere); a popup that opened meanwhile shows its own.
+    if (!bCustomize && !bParentOpen && GetActiveMenu() == nullptr && m_pMenuBar->GetSafeHwnd() != nullptr)
+        m_pMenuBar->ShowCommandPrompt(static_cast<UINT>(-1));
     if (!bCustomize && GetTrackedMenu() == nullptr) {
         CWTKToolBar* pBar = GetParentToolBar();
         if (pBar != nullptr && pBar->GetSafeHwnd() != nullptr && ::GetFocus() != pBar->GetSafeHwnd())

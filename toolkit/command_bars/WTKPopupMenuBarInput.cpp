@@ -352,9 +352,9 @@ void CWTKPopupMenuBar::InvokeMenuCommand(UINT uiCmdId, const CWTKToolbarButton* 
 {
     CWTKPopupMenu* pPopup = GetParentPopupMenu();
     CWnd* pMessageWnd = GetMessageTarget();
-    CWnd* pPromptWnd = pMessageWnd != nullptr ? pMessageWnd : GetParent();
-    if (pPromptWnd != nullptr)
-        pPromptWnd->SendMessage(WM_SETMESSAGESTRING, kIdleMessage);
+    // The idle prompt goes where the items' prompts went, which is not always the window that
+    // takes the command.
+    ShowCommandPrompt(static_cast<UINT>(-1));
     if (CWTKToolBar* pRoot = GetRootToolBar())
         pRoot->Deactivate();
     s_iLastCommandIndex = pMenuItem != nullptr ? ButtonToIndex(pMenuItem) : -1;

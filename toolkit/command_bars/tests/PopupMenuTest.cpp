@@ -1,7 +1,7 @@
 // Real popup menu windows over a test frame: placement against work areas, the opening
 // animations on a fake clock, the menu handle's owner, items from snapshots and the recent-file
-// placeholder, the show-all line, a context menu saved as a screenshot, and the screen below read
-// for shadows and animations.
+// placeholder, the show-all line, a context menu saved as a screenshot, the screen below read for
+// shadows and animations, and the status line's prompt when a menu closes.
 #include "PopupTestSupport.h"
 
 #include "command_bars/WTKMenuAnimationOff.h"
@@ -839,6 +839,70 @@ TEST_F(PopupFixture, ACloseFromAnotherThreadWaitsWhileThePopupReadsTheScreen)
         CWTKMenuBar::SetShowAllCommands(FALSE);
     }
     m_bar.RemoveButton(0);
+}
+
+// A context menu's items put their prompts on the frame's status line, also when the menu
+// belongs to a child window (a page's menu) whose commands go elsewhere: the idle prompt comes
+// back there however the menu closes.
+TEST_F(PopupFixture, TheIdlePromptComesBackWhenAContextMenuClosesHoweverItCloses)
+{
+    const CPoint ptOpen = WindowRect(m_pFrame).TopLeft() + CPoint(120, 90);
+    const struct {
+        const char* pszName;
+        CWnd* pOwner;
+    } owners[] = {{"a child window's menu", &m_bar}, {"the frame's own menu", m_pFrame}};
+    const struct {
+        const char* pszName;
+        bool bChooses;
+        std::function<void(CWTKPopupMenu*, int)> close;
+    } ways[] = {
+        {"an item chosen by mouse", true,
+         [](CWTKPopupMenu* pPopup, int iItem) {
+             CWTKPopupMenuBar* pBar = pPopup->GetMenuBar();
+             CRect rect;
+             pBar->GetItemRect(iItem, &rect);
+             const LPARAM lPoint = MAKELPARAM(rect.CenterPoint().x, rect.CenterPoint().y);
+             pBar->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, lPoint);
+             pBar->SendMessage(WM_LBUTTONUP, 0, lPoint);
+         }},
+        {"an item chosen by key", true,
+         [](CWTKPopupMenu* pPopup, int) {
+             pPopup->SendMessage(WM_KEYDOWN, VK_RETURN);
+         }},
+        {"Escape", false,
+         [](CWTKPopupMenu* pPopup, int) {
+             pPopup->SendMessage(WM_KEYDOWN, VK_ESCAPE);
+         }},
+        // As the frames close a popup on a click elsewhere.
+        {"a click elsewhere", false,
+         [](CWTKPopupMenu* pPopup, int) {
+             pPopup->SendMessage(WM_CLOSE);
+         }},
+    };
+    for (const auto& owner : owners) {
+        for (const auto& way : ways) {
+            SCOPED_TRACE(std::string(owner.pszName) + ", " + way.pszName);
+            HMENU hMenu = BuildMenu({{ID_TEST_NEW, "&New"}, {ID_TEST_OPEN, "&Open..."}, {ID_TEST_SAVE, "&Save"}});
+            CWTKPopupMenu* pPopup = CWTKPopupMenu::Open(std::make_unique<CWTKPopupMenu>(), owner.pOwner, ptOpen.x,
+                                                        ptOpen.y, hMenu, FALSE, FALSE);
+            ASSERT_NE(pPopup, nullptr);
+            PumpPending();
+            CWTKPopupMenuBar* pBar = pPopup->GetMenuBar();
+            const int iOpen = pBar->CommandToIndex(ID_TEST_OPEN);
+            pBar->SetHot(iOpen);
+            ASSERT_FALSE(m_pFrame->m_prompts.empty());
+            ASSERT_EQ(m_pFrame->m_prompts.back(), static_cast<UINT>(ID_TEST_OPEN)) << "the item's prompt shows";
+            m_pFrame->m_commands.clear();
+            way.close(pPopup, iOpen);
+            PumpPending();
+            EXPECT_EQ(CWTKPopupMenu::GetLiveCount(), m_nLiveBefore) << "the menu closed";
+            if (way.bChooses) {
+                EXPECT_EQ(m_pFrame->m_commands, std::vector<UINT> {ID_TEST_OPEN}) << "the item's command ran";
+            }
+            EXPECT_EQ(m_pFrame->m_prompts.back(), static_cast<UINT>(FW_IDS_IDLEMESSAGE))
+                << "the status line keeps the prompt " << std::hex << m_pFrame->m_prompts.back();
+        }
+    }
 }
 
 // A keyboard context menu on a bar: the bar passes no point on, and the popup its frame opens
