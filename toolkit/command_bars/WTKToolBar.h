@@ -316,6 +316,8 @@ protected:
     // Takes down the prompt that came with the bar's tooltip, unless another bar put its own.
     void TakeDownTooltipPrompt();
     static void CALLBACK ControlLeaveTimerProc(HWND hWnd, UINT nMsg, UINT_PTR nIdEvent, DWORD dwTime);
+    // A child control made or gone: the watch looks where the pointer is now.
+    LRESULT OnParentNotify(WPARAM wParam, LPARAM lParam);
     void OnLButtonDown(UINT nFlags, CPoint point);
     void OnLButtonUp(UINT nFlags, CPoint point);
     void OnLButtonDblClk(UINT nFlags, CPoint point);

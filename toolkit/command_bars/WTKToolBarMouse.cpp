@@ -214,12 +214,27 @@ void CALLBACK CWTKToolBar::ControlLeaveTimerProc(HWND hWnd, UINT, UINT_PTR nIdEv
         // updates). The system says when it leaves the control, and the watch starts again.
         if (hWndUnder != hWnd) {
             TRACKMOUSEEVENT tme {sizeof(tme), TME_LEAVE, hWndUnder, 0};
-            ::TrackMouseEvent(&tme);
+            const BOOL bTracked = ::TrackMouseEvent(&tme);
+            // A pointer that left before the system took the request may bring no leave: the
+            // watch goes on until it has seen the pointer stay.
+            ::GetCursorPos(&pt);
+            if (!bTracked || ::WindowFromPoint(pt) != hWndUnder)
+                FwSetTimer(hWnd, nIdEvent, CWTKMouseLeaveTimer::kPeriodMs, &ControlLeaveTimerProc);
         }
         return;
     }
     if (auto* pBar = dynamic_cast<CWTKToolBar*>(CWnd::FromHandlePermanent(hWnd)))
         pBar->TakeDownTooltipPrompt();
+}
+
+LRESULT CWTKToolBar::OnParentNotify(WPARAM wParam, LPARAM /*lParam*/)
+{
+    // A control made again under a resting pointer (a look change, customisation) sees no move
+    // and the one it replaces no leave: nothing else would watch the pointer go.
+    const UINT nEvent = LOWORD(wParam);
+    if ((m_dwStyle & CBRS_FLYBY) && (nEvent == WM_CREATE || nEvent == WM_DESTROY))
+        WatchPointerOverControl();
+    return CControlBar::Default();
 }
 
 void CWTKToolBar::TakeDownTooltipPrompt()

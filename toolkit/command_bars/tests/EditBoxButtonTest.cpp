@@ -16,6 +16,7 @@
 #include "win/FrameworkRes.h"
 #include "win/TickClock.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -421,6 +422,81 @@ TEST_F(EditBoxButtonTest, PromptOfAControlGoesWhenThePointerLeavesTheBarThroughI
         EXPECT_EQ(m_pFrame->m_prompts.back(), row.nID) << "back over the control";
         ::SetCursorPos(outside.x, outside.y);
         EXPECT_TRUE(WaitForLastPrompt(*m_pFrame, FW_IDS_IDLEMESSAGE));
+    }
+}
+
+// A control made again while the pointer rests on it (as customisation or a look change makes
+// it) sees no move, and the control it replaces no leave: the bar still sees the pointer go.
+TEST_F(EditBoxButtonTest, PromptOfAControlMadeAgainUnderTheRestingPointerGoesWhenThePointerLeaves)
+{
+    CWTKToolBar* pBar = AddBar(CBRS_TOP | CBRS_TOOLTIPS | CBRS_FLYBY);
+    ASSERT_NE(pBar, nullptr);
+    ASSERT_NE(AddEditBox(pBar, ID_FIND), nullptr);
+    pBar->InsertButton(CWTKToolbarComboBoxButton(ID_REPLACE, -1, CBS_DROPDOWNLIST, 120));
+    Layout();
+    m_pFrame->SetForegroundWindow();
+    CRect rectBar;
+    pBar->GetWindowRect(&rectBar);
+    const POINT outside = {rectBar.left + 30, rectBar.bottom + 80};
+    const auto control = [pBar](UINT nID) -> CWnd* {
+        CWTKToolbarButton* pButton = pBar->GetButton(pBar->CommandToIndex(nID));
+        if (auto* pEdit = dynamic_cast<CWTKToolbarEditBoxButton*>(pButton))
+            return pEdit->GetEditBox();
+        if (auto* pCombo = dynamic_cast<CWTKToolbarComboBoxButton*>(pButton))
+            return pCombo->GetComboBox();
+        return nullptr;
+    };
+    const struct {
+        const char* name;
+        UINT nID;
+        std::function<void()> makeAgain;
+    } rows[] = {
+        {"edit box", ID_FIND,
+         [pBar] {
+             pBar->ReplaceButton(ID_FIND, CWTKToolbarEditBoxButton(ID_FIND, -1, ES_AUTOHSCROLL, 120));
+         }},
+        {"combo box", ID_REPLACE,
+         [pBar] {
+             pBar->ReplaceButton(ID_REPLACE, CWTKToolbarComboBoxButton(ID_REPLACE, -1, CBS_DROPDOWNLIST, 120));
+         }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        CWnd* pControl = control(row.nID);
+        ASSERT_NE(pControl, nullptr);
+        const HWND hOld = pControl->GetSafeHwnd();
+        CRect rect;
+        pControl->GetWindowRect(&rect);
+        ::SetCursorPos(rect.CenterPoint().x, rect.CenterPoint().y);
+        pControl->PostMessage(WM_MOUSEMOVE, 0, MAKELPARAM(rect.Width() / 2, rect.Height() / 2));
+        PumpPending();
+        ASSERT_FALSE(m_pFrame->m_prompts.empty());
+        EXPECT_EQ(m_pFrame->m_prompts.back(), row.nID) << "hovering the control";
+        // The watch has seen the pointer rest on the control and stopped.
+        {
+            TickCounter ticks(pBar->GetSafeHwnd());
+            constexpr DWORD kFirstTickLimitMs = 5000;
+            for (const DWORD dwStart = ::GetTickCount();
+                 ticks.Ticks() == 0 && ::GetTickCount() - dwStart < kFirstTickLimitMs;)
+                PumpFor(20);
+            ASSERT_GE(ticks.Ticks(), 1) << "the watch never looked where the pointer is";
+        }
+        PumpFor(300);
+
+        row.makeAgain();
+        pBar->AdjustLayout();
+        PumpPending();
+        pControl = control(row.nID);
+        ASSERT_NE(pControl, nullptr);
+        ASSERT_NE(pControl->GetSafeHwnd(), hOld) << "the control was made again";
+        CRect rectAgain;
+        pControl->GetWindowRect(&rectAgain);
+        ASSERT_TRUE(rectAgain.PtInRect(rect.CenterPoint())) << "the new control lies under the pointer";
+        PumpFor(300);
+        EXPECT_EQ(m_pFrame->m_prompts.back(), row.nID) << "resting on the new control";
+        ::SetCursorPos(outside.x, outside.y);
+        EXPECT_TRUE(WaitForLastPrompt(*m_pFrame, FW_IDS_IDLEMESSAGE))
+            << "the pointer left the bar from the new control; the last prompt is " << m_pFrame->m_prompts.back();
     }
 }
 
