@@ -25,6 +25,7 @@
 #include "docview/BarStyles.h"
 #include "gdi/DC.h"
 #include "win/CmdUI.h"
+#include "win/FrameworkRes.h"
 #include "win/PaintDC.h"
 #include "win/TickClock.h"
 #include "win/WindowDC.h"
@@ -1450,8 +1451,10 @@ void CWTKPopupMenu::OnDestroy()
         SetTrackedMenu(nullptr);
     // The last popup of a chain takes its items' prompt with it, however it closes (an item
     // chosen, Escape, a click elsewhere); a popup that opened meanwhile shows its own.
-    if (!bCustomize && !bParentOpen && GetActiveMenu() == nullptr && m_pMenuBar->GetSafeHwnd() != nullptr)
-        m_pMenuBar->ShowCommandPrompt(static_cast<UINT>(-1));
+    if (!bCustomize && !bParentOpen && GetActiveMenu() == nullptr && m_pMenuBar->GetSafeHwnd() != nullptr) {
+        if (CWnd* pPromptWnd = m_pMenuBar->GetPromptWindow())
+            pPromptWnd->SendMessage(WM_SETMESSAGESTRING, FW_IDS_IDLEMESSAGE);
+    }
     if (!bCustomize && GetTrackedMenu() == nullptr) {
         CWTKToolBar* pBar = GetParentToolBar();
         if (pBar != nullptr && pBar->GetSafeHwnd() != nullptr && ::GetFocus() != pBar->GetSafeHwnd())

@@ -354,7 +354,8 @@ void CWTKPopupMenuBar::InvokeMenuCommand(UINT uiCmdId, const CWTKToolbarButton* 
     CWnd* pMessageWnd = GetMessageTarget();
     // The idle prompt goes where the items' prompts went, which is not always the window that
     // takes the command.
-    ShowCommandPrompt(static_cast<UINT>(-1));
+    if (CWnd* pPromptWnd = GetPromptWindow())
+        pPromptWnd->SendMessage(WM_SETMESSAGESTRING, kIdleMessage);
     if (CWTKToolBar* pRoot = GetRootToolBar())
         pRoot->Deactivate();
     s_iLastCommandIndex = pMenuItem != nullptr ? ButtonToIndex(pMenuItem) : -1;

@@ -814,11 +814,14 @@ void CWTKToolBar::ShowCommandPrompt(UINT nID)
         nPrompt = 0xEF00 + (nID - FW_ID_FIRST_SYSTEM_COMMAND) / 16;
     else if (nID > 0xFEFF)
         nPrompt = 0xEF1F;
-    CWnd* pOwner = GetOwner();
-    if (pOwner == nullptr)
-        pOwner = GetParent();
-    if (pOwner != nullptr)
+    if (CWnd* pOwner = GetPromptWindow())
         pOwner->SendMessage(WM_SETMESSAGESTRING, nPrompt, 0);
+}
+
+CWnd* CWTKToolBar::GetPromptWindow()
+{
+    CWnd* pOwner = GetOwner();
+    return pOwner != nullptr ? pOwner : GetParent();
 }
 
 BOOL CWTKToolBar::ShowCommandMessageString(CWTKToolbarButton* pButton, CString& strText)

@@ -145,6 +145,8 @@ public:
     virtual void OnCustomizeMenuInit(CMenu* pMenu, int iButton);
     virtual BOOL IsMenuMode() const { return m_bMenuMode; }
     virtual void ShowCommandPrompt(UINT nID);
+    // The window the bar's command prompts go to: its owner, else its parent.
+    CWnd* GetPromptWindow();
     // Label row height in text-labels mode (0 otherwise); sets the label row flag.
     virtual int MeasureLabelRow();
     // The top-level toolkit frame's tooltip text for the button; FALSE without one.
