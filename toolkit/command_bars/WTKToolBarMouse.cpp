@@ -92,6 +92,16 @@ BOOL DisablesIfNoHandler(BOOL bDisableIfNoHandler, UINT nID)
     return bDisableIfNoHandler && !WTKIsUserToolCmd(nID);
 }
 
+// The pointer is over one of the bar's child controls now.
+BOOL IsPointerOverControlOf(HWND hWndBar)
+{
+    POINT pt {};
+    if (!::GetCursorPos(&pt))
+        return FALSE;
+    const HWND hWndUnder = ::WindowFromPoint(pt);
+    return hWndUnder != nullptr && hWndUnder != hWndBar && ::IsChild(hWndBar, hWndUnder);
+}
+
 }  // namespace
 
 // ---- Command state ----
@@ -181,17 +191,21 @@ void CWTKToolBar::OnMouseLeave()
     m_ptLastMouse = CPoint(-1, -1);
     if (::GetFocus() == GetSafeHwnd())
         return;
+    // The leave comes late when the pointer went onto one of the bar's controls: the control's
+    // prompt, shown meanwhile, stays (the watch over the controls takes it down).
+    const BOOL bOnControl = IsPointerOverControlOf(m_hWnd);
     if (m_iHighlighted >= 0) {
         const int iOld = m_iHighlighted;
         m_iHighlighted = -1;
         CWTKToolbarButton* pButton = InvalidateButton(iOld);
-        if (pButton == nullptr || !pButton->IsDroppedDown())
+        if ((pButton == nullptr || !pButton->IsDroppedDown()) && !bOnControl)
             ShowCommandPrompt(static_cast<UINT>(-1));
         return;
     }
     // A disabled button never lights: its prompt came with its tooltip, and a pointer that jumps
     // off the bar brings no move over the bar that would take it down.
-    TakeDownTooltipPrompt();
+    if (!bOnControl)
+        TakeDownTooltipPrompt();
 }
 
 void CWTKToolBar::WatchPointerOverControl()
