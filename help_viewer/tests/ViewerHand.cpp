@@ -66,6 +66,14 @@ void ViewerHand::Click(POINT point)
     Button(point, MOUSEEVENTF_LEFTUP);
 }
 
+void ViewerHand::RightClick(POINT point)
+{
+    MoveTo(point);
+    Button(point, MOUSEEVENTF_RIGHTDOWN);
+    ::Sleep(kPressMs);
+    Button(point, MOUSEEVENTF_RIGHTUP);
+}
+
 void ViewerHand::DoubleClick(POINT point)
 {
     MoveTo(point);

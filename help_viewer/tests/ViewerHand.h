@@ -13,6 +13,8 @@ public:
     // Moves the pointer from where it is to the point (screen coordinates) in a few steps.
     static void MoveTo(POINT point);
     static void Click(POINT point);
+    // The right button pressed and let go at the point.
+    static void RightClick(POINT point);
     static void DoubleClick(POINT point);
     // Turns the wheel by notches (negative: towards the user, down the page) with the pointer
     // at the point.

@@ -140,15 +140,7 @@ void HistoryListsBesideBackAndForward(Session& s)
     EXPECT_TRUE(WaitForButtonGreyed(s, kForwardButton, true)) << "Forward is not greyed";
 }
 
-constexpr int kStatusBarId = 59393;
-constexpr char kIdlePrompt[] = "Ready";
 constexpr char kSearchBoxPrompt[] = "Dock to top";
-
-// The status bar's message: the bar's answer to the text message counts the terminating zero.
-std::string StatusText(HWND status)
-{
-    return WindowText(status).c_str();
-}
 
 // The search box's prompt stays only while the pointer is over the toolbar: leaving through the
 // box, straight down onto the page, gives the status bar back.

@@ -1,6 +1,7 @@
 // By hand: the menus and their keys. The menu bar by the keyboard (Alt, F10, the arrows, the
 // mnemonics, a lone Alt after the system menu) and by the mouse: View's looks, text sizes and
-// toolbars, File > Load Documentation with what it loads, Help > About.
+// toolbars, File > Load Documentation with what it loads, Help > About; the status bar after the
+// context menus close.
 #include "ViewerHandSession.h"
 
 #include "Files.h"
@@ -688,6 +689,78 @@ void ALoneAltAfterTheSystemMenuReachesTheMenuBar(Session& s)
         << "the menu bar kept the keys, or gave them to " << Describe(FocusOf(s.frame));
 }
 
+// The middle of a menu's row at the index, when the rows at the separator indexes are separators
+// (8 pixels high) and the other rows share the rest alike.
+POINT MenuRowPoint(HWND popup, int index, int count, const std::vector<int>& separators)
+{
+    constexpr int kSeparatorHeight = 8;
+    const RECT rect = ItemsRect(popup);
+    const int nSeparators = static_cast<int>(separators.size());
+    const int rowHeight = (rect.bottom - rect.top - nSeparators * kSeparatorHeight) / (count - nSeparators);
+    int top = rect.top;
+    for (int row = 0; row < index; ++row)
+        top += std::find(separators.begin(), separators.end(), row) != separators.end() ? kSeparatorHeight : rowHeight;
+    return {(rect.left + rect.right) / 2, top + rowHeight / 2};
+}
+
+// However a context menu closes, the status bar gives its idle prompt back: the page's menu left
+// by Escape while the pointer rests on its Print item, the page's menu with Select All chosen by
+// mouse, and the bars' menu of the menu bar's empty part with an item chosen by mouse.
+void ContextMenusGiveTheStatusBarBack(Session& s)
+{
+    const HWND status = s.Find(kStatusBarId);
+    const HWND page = s.Find(kViewPaneId);
+    const HWND menuBar = MenuBarOf(s);
+    const HWND captionBar = s.Find(kCaptionBarId);
+    ASSERT_NE(status, nullptr);
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(menuBar, nullptr);
+    ASSERT_NE(captionBar, nullptr);
+    const RECT pageRect = WindowRect(page);
+    const POINT onPage {pageRect.left + 60, pageRect.top + 40};
+    const auto openMenuAt = [&](POINT point) {
+        ViewerHand::RightClick(point);
+        return s.WaitForPopup([](LONG) { return true; });
+    };
+    const auto expectIdlePrompt = [&](const char* after) {
+        EXPECT_TRUE(WaitUntil([&] { return StatusText(status) == kIdlePrompt; }))
+            << after << ": waited for \"" << kIdlePrompt << "\"; the status bar reads \"" << StatusText(status) << "\"";
+    };
+    // Back, Forward, -, Select All, Copy, -, Print..., Refresh.
+    constexpr int kPageItems = 8;
+    const std::vector<int> pageSeparators = {2, 5};
+    constexpr int kSelectAllRow = 3;
+    constexpr int kPrintRow = 6;
+    constexpr char kPrintPrompt[] = "Print current documentations";
+
+    HWND menu = openMenuAt(onPage);
+    ASSERT_NE(menu, nullptr) << "a right-click on the page opened no menu";
+    ViewerHand::MoveTo(MenuRowPoint(menu, kPrintRow, kPageItems, pageSeparators));
+    ASSERT_TRUE(WaitUntil([&] { return StatusText(status) == kPrintPrompt; }))
+        << "resting on Print..., waited for \"" << kPrintPrompt << "\"; the status bar reads \"" << StatusText(status)
+        << "\"";
+    ViewerHand::Key(VK_ESCAPE);
+    ASSERT_TRUE(s.WaitForPopups(0)) << "Escape left the page's menu open";
+    expectIdlePrompt("the page's menu closed by Escape, the pointer resting where Print... was");
+
+    menu = openMenuAt(onPage);
+    ASSERT_NE(menu, nullptr) << "the second right-click on the page opened no menu";
+    ViewerHand::Click(MenuRowPoint(menu, kSelectAllRow, kPageItems, pageSeparators));
+    ASSERT_TRUE(s.WaitForPopups(0)) << "Select All left the page's menu open";
+    expectIdlePrompt("Select All chosen from the page's menu");
+
+    // Standard Toolbar, Content Bar, Caption Bar.
+    constexpr int kBarItems = 3;
+    constexpr int kCaptionBarRow = 2;
+    const RECT barRect = WindowRect(menuBar);
+    menu = openMenuAt({barRect.right - 30, (barRect.top + barRect.bottom) / 2});
+    ASSERT_NE(menu, nullptr) << "a right-click on the menu bar's empty part opened no menu";
+    ViewerHand::Click(ItemPoint(menu, kCaptionBarRow, kBarItems));
+    ASSERT_TRUE(s.WaitForPopups(0)) << "Caption Bar left the bars' menu open";
+    EXPECT_TRUE(WaitUntil([&] { return !::IsWindowVisible(captionBar); })) << "Caption Bar did not hide that bar";
+    expectIdlePrompt("Caption Bar chosen from the bars' menu");
+}
+
 }  // namespace
 
 std::span<const Scenario> MenuAndKeyScenarios()
@@ -708,6 +781,8 @@ std::span<const Scenario> MenuAndKeyScenarios()
         {"where Load Documentation opens", &LoadDocumentationOpensCentredOverTheViewer, nullptr,
          Half::MenusBarsAndDialogs},
         {"a lone Alt after Alt+Space", &ALoneAltAfterTheSystemMenuReachesTheMenuBar, nullptr,
+         Half::MenusBarsAndDialogs},
+        {"the status bar after context menus", &ContextMenusGiveTheStatusBarBack, "hand_context_menus_closed.png",
          Half::MenusBarsAndDialogs},
     };
     return scenarios;

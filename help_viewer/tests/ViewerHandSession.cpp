@@ -222,3 +222,8 @@ HWND MenuBarOf(const Session& s)
     constexpr int kMenuBarId = 59398;
     return s.Find(kMenuBarId);
 }
+
+std::string StatusText(HWND status)
+{
+    return WindowText(status).c_str();
+}

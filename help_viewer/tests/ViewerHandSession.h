@@ -194,6 +194,12 @@ constexpr int kToggleContentBarButton = 515;
 // The menu bar: the toolbar window that holds the frame's menus.
 HWND MenuBarOf(const Session& s);
 
+// The status bar, and the prompt it shows when nothing is pointed at.
+constexpr int kStatusBarId = 59393;
+constexpr char kIdlePrompt[] = "Ready";
+// The status bar's message: the bar's answer to the text message counts the terminating zero.
+std::string StatusText(HWND status);
+
 // ---- The scenarios ----
 
 // The scenarios run as two programs side by side, each alone on a desktop of its own.

@@ -25,6 +25,7 @@
 #include "docview/BarStyles.h"
 #include "gdi/DC.h"
 #include "win/CmdUI.h"
+#include "win/FrameworkRes.h"
 #include "win/PaintDC.h"
 #include "win/TickClock.h"
 #include "win/WindowDC.h"
@@ -142,14 +143,24 @@ COLORREF* MakeDib(CBitmap& bmp, int cx, int cy)
     return static_cast<COLORREF*>(pBits);
 }
 
-// Copies the screen rectangle into a new bitmap.
-BOOL CaptureScreen(CBitmap& bmp, const CRect& rectScreen)
+// Lets what this thread has painted reach the screen before the screen is read: it goes there
+// when the thread waits for input. A wait on no handle for no time takes and runs no message,
+// not even one another thread sends: the popup reads the screen in the middle of a change that
+// such a message (a close) must not meet.
+void FlushPaintsToScreen()
+{
+    ::MsgWaitForMultipleObjectsEx(0, nullptr, 0, QS_ALLINPUT, 0);
+}
+
+// Copies the screen rectangle into a new 32-bit bitmap; its pixels, or null.
+COLORREF* CaptureScreen(CBitmap& bmp, const CRect& rectScreen)
 {
     bmp.DeleteObject();
     if (rectScreen.IsRectEmpty())
-        return FALSE;
-    if (MakeDib(bmp, rectScreen.Width(), rectScreen.Height()) == nullptr)
-        return FALSE;
+        return nullptr;
+    COLORREF* pBits = MakeDib(bmp, rectScreen.Width(), rectScreen.Height());
+    if (pBits == nullptr)
+        return nullptr;
     HDC hScreen = ::GetDC(nullptr);
     HDC hMem = ::CreateCompatibleDC(hScreen);
     HGDIOBJ hOld = ::SelectObject(hMem, bmp.GetSafeHandle());
@@ -157,7 +168,7 @@ BOOL CaptureScreen(CBitmap& bmp, const CRect& rectScreen)
     ::SelectObject(hMem, hOld);
     ::DeleteDC(hMem);
     ::ReleaseDC(nullptr, hScreen);
-    return TRUE;
+    return pBits;
 }
 
 void DrawBitmapAt(CDC* pDC, CBitmap& bmp, int x, int y)
@@ -373,8 +384,10 @@ BOOL CWTKPopupMenu::Create(CWnd* pWndOwner, int x, int y, HMENU hMenu, BOOL bLoc
     if (m_iShadowSize == 0 && m_animation == WTKMenuAnimation::Fade)
         m_AnimSize = m_FinalSize;
 
-    // The screen under the shadow strips, for drawing them.
+    // The screen under the shadow strips, for drawing them, and under the whole popup, for
+    // animating it.
     CaptureShadowBackground(nullptr);
+    CaptureAnimationBackground();
     ::SetWindowPos(m_hWnd, HWND_TOP, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
     if (bCustomize)
         m_pMenuBar->RedrawWindow();
@@ -736,10 +749,17 @@ void CWTKPopupMenu::CheckShadow()
                      SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
         m_iShadowSize = 0;
     } else {
-        // The shadow is read from the screen: every window below it, the frame's bars and pane
-        // included, first paints what waits (a layout's moves are drawn at the next paint).
-        ::RedrawWindow(hWndTop, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+        PaintWindowsBelow();
     }
+}
+
+void CWTKPopupMenu::PaintWindowsBelow()
+{
+    // The shadow and the animation are read from the screen: every window below, the frame's
+    // bars and pane included, first paints what waits (a layout's moves are drawn at the next
+    // paint).
+    if (const HWND hWndTop = GetShadowedWindow(); hWndTop != nullptr && hWndTop != m_hWnd)
+        ::RedrawWindow(hWndTop, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
 }
 
 void CWTKPopupMenu::DropShadowImages()
@@ -757,14 +777,36 @@ void CWTKPopupMenu::CaptureShadowBackground(const RECT* lprectWindow)
         rectWindow = *lprectWindow;
     else
         GetWindowRect(rectWindow);
-    // What the windows below have just painted may still wait in this thread to reach the screen:
-    // it goes there when the thread looks for a message and finds none to take.
-    MSG msg;
-    ::PeekMessageA(&msg, nullptr, WM_NULL, WM_NULL, PM_NOREMOVE);
+    FlushPaintsToScreen();
     CaptureScreen(m_bmpShadowRight,
                   CRect(rectWindow.right - m_iShadowSize, rectWindow.top, rectWindow.right, rectWindow.bottom));
     CaptureScreen(m_bmpShadowBottom,
                   CRect(rectWindow.left, rectWindow.bottom - m_iShadowSize, rectWindow.right, rectWindow.bottom));
+}
+
+void CWTKPopupMenu::DropAnimationImages()
+{
+    m_bmpScreen.DeleteObject();
+    m_bmpMenu.DeleteObject();
+    m_bmpOutput.DeleteObject();
+    m_pBitsScreen = m_pBitsMenu = m_pBitsOutput = nullptr;
+    m_sizeAnimImages = CSize(0, 0);
+}
+
+void CWTKPopupMenu::CaptureAnimationBackground()
+{
+    DropAnimationImages();
+    if (m_bAnimationIsDone || m_hWnd == nullptr)
+        return;
+    // Read before the popup shows: once it covers the place, the screen there is its own.
+    PaintWindowsBelow();
+    FlushPaintsToScreen();
+    CRect rectWindow;
+    GetWindowRect(rectWindow);
+    const CSize sizeFull = m_FinalSize + CSize(m_iShadowSize, m_iShadowSize);
+    m_pBitsScreen = CaptureScreen(m_bmpScreen, CRect(rectWindow.TopLeft(), sizeFull));
+    if (m_pBitsScreen != nullptr)
+        m_sizeAnimImages = sizeFull;
 }
 
 void CWTKPopupMenu::UpdateShadow(const RECT* lprectScreen)
@@ -879,28 +921,16 @@ void CWTKPopupMenu::DrawScrollButton(CDC* pDC, const CRect& rect, int nGlyph, BO
 
 void CWTKPopupMenu::DrawAnimationFrame(CDC* pDC)
 {
-    const CSize sizeFull = m_FinalSize + CSize(m_iShadowSize, m_iShadowSize);
-    if (m_pBitsScreen == nullptr) {
-        m_pBitsScreen = MakeDib(m_bmpScreen, sizeFull.cx, sizeFull.cy);
+    // The images keep the size the screen was read at.
+    const CSize sizeFull = m_sizeAnimImages;
+    if (m_pBitsScreen == nullptr)
+        return;  // no image of the screen below: the frame is skipped
+    if (m_pBitsMenu == nullptr) {
         m_pBitsMenu = MakeDib(m_bmpMenu, sizeFull.cx, sizeFull.cy);
         m_pBitsOutput = MakeDib(m_bmpOutput, sizeFull.cx, sizeFull.cy);
-        if (m_pBitsScreen == nullptr || m_pBitsMenu == nullptr || m_pBitsOutput == nullptr) {
-            m_pBitsScreen = m_pBitsMenu = m_pBitsOutput = nullptr;
-            return;  // no images: the frame is skipped
-        }
-        CRect rectWindow;
-        GetWindowRect(rectWindow);
-        CBitmap bmpCapture;
-        if (CaptureScreen(bmpCapture, CRect(rectWindow.TopLeft(), sizeFull))) {
-            CDC dcMem;
-            dcMem.CreateCompatibleDC(pDC);
-            CBitmap* pOld = dcMem.SelectObject(&bmpCapture);
-            CDC dcScreen;
-            dcScreen.CreateCompatibleDC(pDC);
-            CBitmap* pOldScreen = dcScreen.SelectObject(&m_bmpScreen);
-            dcScreen.BitBlt(0, 0, sizeFull.cx, sizeFull.cy, &dcMem, 0, 0, SRCCOPY);
-            dcScreen.SelectObject(pOldScreen);
-            dcMem.SelectObject(pOld);
+        if (m_pBitsMenu == nullptr || m_pBitsOutput == nullptr) {
+            DropAnimationImages();
+            return;
         }
         std::copy(m_pBitsScreen, m_pBitsScreen + sizeFull.cx * sizeFull.cy, m_pBitsMenu);
         // The finished popup with its items, drawn over the screen copy.
@@ -988,10 +1018,7 @@ void CWTKPopupMenu::StepAnimation()
         if (m_pMenuBar->GetSafeHwnd() != nullptr)
             m_pMenuBar->SetWindowPos(nullptr, 0, 0, 0, 0,
                                      SWP_SHOWWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-        m_bmpScreen.DeleteObject();
-        m_bmpMenu.DeleteObject();
-        m_bmpOutput.DeleteObject();
-        m_pBitsScreen = m_pBitsMenu = m_pBitsOutput = nullptr;
+        DropAnimationImages();
     }
     if (m_hWnd != nullptr)
         RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_ERASE);
@@ -1350,6 +1377,7 @@ void CWTKPopupMenu::ShowAllCommands()
     InitMenuBar();
     CheckShadow();
     CaptureShadowBackground(nullptr);
+    CaptureAnimationBackground();
     SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
     RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_ERASE);
     if (CWnd* pParent = m_pParentBtn->GetParentWnd(); pParent != nullptr && pParent->GetSafeHwnd() != nullptr) {
@@ -1421,6 +1449,12 @@ void CWTKPopupMenu::OnDestroy()
         SetActiveMenu(pParentPopup != nullptr && pParentPopup->GetSafeHwnd() != nullptr ? pParentPopup : nullptr);
     if (m_bTrackMode && GetTrackedMenu() == this)
         SetTrackedMenu(nullptr);
+    // The last popup of a chain takes its items' prompt with it, however it closes (an item
+    // chosen, Escape, a click elsewhere); a popup that opened meanwhile shows its own.
+    if (!bCustomize && !bParentOpen && GetActiveMenu() == nullptr && m_pMenuBar->GetSafeHwnd() != nullptr) {
+        if (CWnd* pPromptWnd = m_pMenuBar->GetPromptWindow())
+            pPromptWnd->SendMessage(WM_SETMESSAGESTRING, FW_IDS_IDLEMESSAGE);
+    }
     if (!bCustomize && GetTrackedMenu() == nullptr) {
         CWTKToolBar* pBar = GetParentToolBar();
         if (pBar != nullptr && pBar->GetSafeHwnd() != nullptr && ::GetFocus() != pBar->GetSafeHwnd())

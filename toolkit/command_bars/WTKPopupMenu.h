@@ -204,10 +204,16 @@ protected:
     // The user tools in place of the tools placeholder item.
     void ReplaceUserTools();
     void CheckShadow();
+    // Lets the windows the popup lies over paint what waits, before the screen there is read.
+    void PaintWindowsBelow();
     void DropShadowImages();
     // Keeps the screen under the shadow strips of the window at lprectWindow (null: where the
     // window is now), over which the shadow is drawn.
     void CaptureShadowBackground(const RECT* lprectWindow);
+    void DropAnimationImages();
+    // While an animation runs, keeps the screen under the whole popup (shadow included), over
+    // which the animation draws it; read before the popup shows.
+    void CaptureAnimationBackground();
     // The window the popup's shadow falls on: the top of its owner chain.
     HWND GetShadowedWindow() const;
     // The layout itself (RecalcLayout guards it against re-entry).
@@ -268,6 +274,9 @@ protected:
     // Not in the layout above: the menu stays the caller's.
     BOOL m_bKeepMenu = FALSE;
     DWORD m_dwLastAnimTick = 0;
+    // The size of the three animation images: the popup's, shadow included, when the screen
+    // below was read.
+    CSize m_sizeAnimImages = CSize(0, 0);
     // In customisation mode the item bar's layout lays the popup out again: once is enough.
     BOOL m_bInRecalcLayout = FALSE;
     // While Open makes the window, its destruction leaves the object to Open.

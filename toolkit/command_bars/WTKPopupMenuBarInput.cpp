@@ -352,8 +352,9 @@ void CWTKPopupMenuBar::InvokeMenuCommand(UINT uiCmdId, const CWTKToolbarButton* 
 {
     CWTKPopupMenu* pPopup = GetParentPopupMenu();
     CWnd* pMessageWnd = GetMessageTarget();
-    CWnd* pPromptWnd = pMessageWnd != nullptr ? pMessageWnd : GetParent();
-    if (pPromptWnd != nullptr)
+    // The idle prompt goes where the items' prompts went, which is not always the window that
+    // takes the command.
+    if (CWnd* pPromptWnd = GetPromptWindow())
         pPromptWnd->SendMessage(WM_SETMESSAGESTRING, kIdleMessage);
     if (CWTKToolBar* pRoot = GetRootToolBar())
         pRoot->Deactivate();

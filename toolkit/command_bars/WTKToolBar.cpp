@@ -55,6 +55,7 @@ BEGIN_MESSAGE_MAP(CWTKToolBar, CControlBar)
     ON_WM_NCPAINT()
     ON_WM_NCHITTEST()
     ON_MESSAGE(WM_HELPHITTEST, OnHelpHitTest)
+    ON_MESSAGE(WM_PARENTNOTIFY, OnParentNotify)
     ON_MESSAGE(TB_BUTTONCOUNT, OnButtonCount)
     ON_MESSAGE(TB_GETITEMRECT, OnGetItemRect)
     ON_MESSAGE(TB_GETBUTTON, OnGetButton)
@@ -813,11 +814,14 @@ void CWTKToolBar::ShowCommandPrompt(UINT nID)
         nPrompt = 0xEF00 + (nID - FW_ID_FIRST_SYSTEM_COMMAND) / 16;
     else if (nID > 0xFEFF)
         nPrompt = 0xEF1F;
-    CWnd* pOwner = GetOwner();
-    if (pOwner == nullptr)
-        pOwner = GetParent();
-    if (pOwner != nullptr)
+    if (CWnd* pOwner = GetPromptWindow())
         pOwner->SendMessage(WM_SETMESSAGESTRING, nPrompt, 0);
+}
+
+CWnd* CWTKToolBar::GetPromptWindow()
+{
+    CWnd* pOwner = GetOwner();
+    return pOwner != nullptr ? pOwner : GetParent();
 }
 
 BOOL CWTKToolBar::ShowCommandMessageString(CWTKToolbarButton* pButton, CString& strText)

@@ -145,6 +145,8 @@ public:
     virtual void OnCustomizeMenuInit(CMenu* pMenu, int iButton);
     virtual BOOL IsMenuMode() const { return m_bMenuMode; }
     virtual void ShowCommandPrompt(UINT nID);
+    // The window the bar's command prompts go to: its owner, else its parent.
+    CWnd* GetPromptWindow();
     // Label row height in text-labels mode (0 otherwise); sets the label row flag.
     virtual int MeasureLabelRow();
     // The top-level toolkit frame's tooltip text for the button; FALSE without one.
@@ -316,6 +318,8 @@ protected:
     // Takes down the prompt that came with the bar's tooltip, unless another bar put its own.
     void TakeDownTooltipPrompt();
     static void CALLBACK ControlLeaveTimerProc(HWND hWnd, UINT nMsg, UINT_PTR nIdEvent, DWORD dwTime);
+    // A child control made or gone: the watch looks where the pointer is now.
+    LRESULT OnParentNotify(WPARAM wParam, LPARAM lParam);
     void OnLButtonDown(UINT nFlags, CPoint point);
     void OnLButtonUp(UINT nFlags, CPoint point);
     void OnLButtonDblClk(UINT nFlags, CPoint point);

@@ -92,6 +92,16 @@ BOOL DisablesIfNoHandler(BOOL bDisableIfNoHandler, UINT nID)
     return bDisableIfNoHandler && !WTKIsUserToolCmd(nID);
 }
 
+// The pointer is over one of the bar's child controls now.
+BOOL IsPointerOverControlOf(HWND hWndBar)
+{
+    POINT pt {};
+    if (!::GetCursorPos(&pt))
+        return FALSE;
+    const HWND hWndUnder = ::WindowFromPoint(pt);
+    return hWndUnder != nullptr && hWndUnder != hWndBar && ::IsChild(hWndBar, hWndUnder);
+}
+
 }  // namespace
 
 // ---- Command state ----
@@ -181,17 +191,21 @@ void CWTKToolBar::OnMouseLeave()
     m_ptLastMouse = CPoint(-1, -1);
     if (::GetFocus() == GetSafeHwnd())
         return;
+    // The leave comes late when the pointer went onto one of the bar's controls: the control's
+    // prompt, shown meanwhile, stays (the watch over the controls takes it down).
+    const BOOL bOnControl = IsPointerOverControlOf(m_hWnd);
     if (m_iHighlighted >= 0) {
         const int iOld = m_iHighlighted;
         m_iHighlighted = -1;
         CWTKToolbarButton* pButton = InvalidateButton(iOld);
-        if (pButton == nullptr || !pButton->IsDroppedDown())
+        if ((pButton == nullptr || !pButton->IsDroppedDown()) && !bOnControl)
             ShowCommandPrompt(static_cast<UINT>(-1));
         return;
     }
     // A disabled button never lights: its prompt came with its tooltip, and a pointer that jumps
     // off the bar brings no move over the bar that would take it down.
-    TakeDownTooltipPrompt();
+    if (!bOnControl)
+        TakeDownTooltipPrompt();
 }
 
 void CWTKToolBar::WatchPointerOverControl()
@@ -214,12 +228,27 @@ void CALLBACK CWTKToolBar::ControlLeaveTimerProc(HWND hWnd, UINT, UINT_PTR nIdEv
         // updates). The system says when it leaves the control, and the watch starts again.
         if (hWndUnder != hWnd) {
             TRACKMOUSEEVENT tme {sizeof(tme), TME_LEAVE, hWndUnder, 0};
-            ::TrackMouseEvent(&tme);
+            const BOOL bTracked = ::TrackMouseEvent(&tme);
+            // A pointer that left before the system took the request may bring no leave: the
+            // watch goes on until it has seen the pointer stay.
+            ::GetCursorPos(&pt);
+            if (!bTracked || ::WindowFromPoint(pt) != hWndUnder)
+                FwSetTimer(hWnd, nIdEvent, CWTKMouseLeaveTimer::kPeriodMs, &ControlLeaveTimerProc);
         }
         return;
     }
     if (auto* pBar = dynamic_cast<CWTKToolBar*>(CWnd::FromHandlePermanent(hWnd)))
         pBar->TakeDownTooltipPrompt();
+}
+
+LRESULT CWTKToolBar::OnParentNotify(WPARAM wParam, LPARAM /*lParam*/)
+{
+    // A control made again under a resting pointer (a look change, customisation) sees no move
+    // and the one it replaces no leave: nothing else would watch the pointer go.
+    const UINT nEvent = LOWORD(wParam);
+    if ((m_dwStyle & CBRS_FLYBY) && (nEvent == WM_CREATE || nEvent == WM_DESTROY))
+        WatchPointerOverControl();
+    return CControlBar::Default();
 }
 
 void CWTKToolBar::TakeDownTooltipPrompt()

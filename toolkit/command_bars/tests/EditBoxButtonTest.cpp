@@ -16,6 +16,7 @@
 #include "win/FrameworkRes.h"
 #include "win/TickClock.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -388,6 +389,137 @@ TEST_F(EditBoxButtonTest, PromptOfAControlGoesWhenThePointerLeavesTheBarThroughI
         EXPECT_EQ(m_pFrame->m_prompts.back(), row.nID) << "back over the control";
         ::SetCursorPos(outside.x, outside.y);
         EXPECT_TRUE(WaitForLastPrompt(*m_pFrame, FW_IDS_IDLEMESSAGE));
+    }
+}
+
+// The bar hears that the pointer left it (for one of its controls) only after the control has
+// put its prompt: from a button or from a separator, the control's prompt stays while
+// the pointer rests there, and goes when the pointer leaves the bar through the control.
+TEST_F(EditBoxButtonTest, PromptOfAControlStaysWhenTheBarHearsLateThatThePointerCameOntoIt)
+{
+    CWTKToolBar* pBar = AddBar(CBRS_TOP | CBRS_TOOLTIPS | CBRS_FLYBY);
+    ASSERT_NE(pBar, nullptr);
+    ASSERT_TRUE(pBar->LoadToolBar(IDR_TEST_TOOLBAR));
+    CWTKToolbarEditBoxButton* pEditButton = AddEditBox(pBar, ID_FIND);
+    ASSERT_NE(pEditButton, nullptr);
+    Layout();
+    m_pFrame->SetForegroundWindow();
+    CWnd* pEdit = pEditButton->GetEditBox();
+    ASSERT_NE(pEdit, nullptr);
+    CRect rectEdit;
+    pEdit->GetWindowRect(&rectEdit);
+    CRect rectButton;
+    pBar->GetItemRect(pBar->CommandToIndex(ID_TEST_NEW), &rectButton);
+    int iSeparator = 0;
+    while (iSeparator < pBar->GetCount() && pBar->GetItemID(iSeparator) != 0)
+        ++iSeparator;
+    ASSERT_LT(iSeparator, pBar->GetCount()) << "the bar has no separator";
+    CRect rectSeparator;
+    pBar->GetItemRect(iSeparator, &rectSeparator);
+    CRect rectBar;
+    pBar->GetWindowRect(&rectBar);
+    const POINT outside = {rectBar.left + 30, rectBar.bottom + 80};
+    const struct {
+        const char* name;
+        CPoint onBar;  // client point the pointer comes from
+        UINT nPromptThere;
+    } rows[] = {{"from a button", rectButton.CenterPoint(), ID_TEST_NEW},
+                {"from a separator", rectSeparator.CenterPoint(), FW_IDS_IDLEMESSAGE}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        CPoint ptScreen = row.onBar;
+        pBar->ClientToScreen(&ptScreen);
+        ::SetCursorPos(ptScreen.x, ptScreen.y);
+        pBar->PostMessage(WM_MOUSEMOVE, 0, MAKELPARAM(row.onBar.x, row.onBar.y));
+        PumpPending();
+        ASSERT_FALSE(m_pFrame->m_prompts.empty());
+        EXPECT_EQ(m_pFrame->m_prompts.back(), row.nPromptThere) << "over the bar";
+        ::SetCursorPos(rectEdit.CenterPoint().x, rectEdit.CenterPoint().y);
+        pEdit->PostMessage(WM_MOUSEMOVE, 0, MAKELPARAM(rectEdit.Width() / 2, rectEdit.Height() / 2));
+        PumpPending();
+        EXPECT_EQ(m_pFrame->m_prompts.back(), ID_FIND) << "over the control";
+        // The leave the system sends the bar, late, for the pointer that went onto its control.
+        pBar->SendMessage(WM_MOUSELEAVE);
+        PumpFor(300);
+        EXPECT_EQ(m_pFrame->m_prompts.back(), ID_FIND) << "resting on the control after the bar's late leave";
+        ::SetCursorPos(outside.x, outside.y);
+        EXPECT_TRUE(WaitForLastPrompt(*m_pFrame, FW_IDS_IDLEMESSAGE))
+            << "the pointer left the bar through the control; the last prompt is " << m_pFrame->m_prompts.back();
+    }
+}
+
+// A control made again while the pointer rests on it (as customisation or a look change makes
+// it) sees no move, and the control it replaces no leave: the bar still sees the pointer go.
+TEST_F(EditBoxButtonTest, PromptOfAControlMadeAgainUnderTheRestingPointerGoesWhenThePointerLeaves)
+{
+    CWTKToolBar* pBar = AddBar(CBRS_TOP | CBRS_TOOLTIPS | CBRS_FLYBY);
+    ASSERT_NE(pBar, nullptr);
+    ASSERT_NE(AddEditBox(pBar, ID_FIND), nullptr);
+    pBar->InsertButton(CWTKToolbarComboBoxButton(ID_REPLACE, -1, CBS_DROPDOWNLIST, 120));
+    Layout();
+    m_pFrame->SetForegroundWindow();
+    CRect rectBar;
+    pBar->GetWindowRect(&rectBar);
+    const POINT outside = {rectBar.left + 30, rectBar.bottom + 80};
+    const auto control = [pBar](UINT nID) -> CWnd* {
+        CWTKToolbarButton* pButton = pBar->GetButton(pBar->CommandToIndex(nID));
+        if (auto* pEdit = dynamic_cast<CWTKToolbarEditBoxButton*>(pButton))
+            return pEdit->GetEditBox();
+        if (auto* pCombo = dynamic_cast<CWTKToolbarComboBoxButton*>(pButton))
+            return pCombo->GetComboBox();
+        return nullptr;
+    };
+    const struct {
+        const char* name;
+        UINT nID;
+        std::function<void()> makeAgain;
+    } rows[] = {
+        {"edit box", ID_FIND,
+         [pBar] {
+             pBar->ReplaceButton(ID_FIND, CWTKToolbarEditBoxButton(ID_FIND, -1, ES_AUTOHSCROLL, 120));
+         }},
+        {"combo box", ID_REPLACE,
+         [pBar] {
+             pBar->ReplaceButton(ID_REPLACE, CWTKToolbarComboBoxButton(ID_REPLACE, -1, CBS_DROPDOWNLIST, 120));
+         }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        CWnd* pControl = control(row.nID);
+        ASSERT_NE(pControl, nullptr);
+        const HWND hOld = pControl->GetSafeHwnd();
+        CRect rect;
+        pControl->GetWindowRect(&rect);
+        ::SetCursorPos(rect.CenterPoint().x, rect.CenterPoint().y);
+        pControl->PostMessage(WM_MOUSEMOVE, 0, MAKELPARAM(rect.Width() / 2, rect.Height() / 2));
+        PumpPending();
+        ASSERT_FALSE(m_pFrame->m_prompts.empty());
+        EXPECT_EQ(m_pFrame->m_prompts.back(), row.nID) << "hovering the control";
+        // The watch has seen the pointer rest on the control and stopped.
+        {
+            TickCounter ticks(pBar->GetSafeHwnd());
+            constexpr DWORD kFirstTickLimitMs = 5000;
+            for (const DWORD dwStart = ::GetTickCount();
+                 ticks.Ticks() == 0 && ::GetTickCount() - dwStart < kFirstTickLimitMs;)
+                PumpFor(20);
+            ASSERT_GE(ticks.Ticks(), 1) << "the watch never looked where the pointer is";
+        }
+        PumpFor(300);
+
+        row.makeAgain();
+        pBar->AdjustLayout();
+        PumpPending();
+        pControl = control(row.nID);
+        ASSERT_NE(pControl, nullptr);
+        ASSERT_NE(pControl->GetSafeHwnd(), hOld) << "the control was made again";
+        CRect rectAgain;
+        pControl->GetWindowRect(&rectAgain);
+        ASSERT_TRUE(rectAgain.PtInRect(rect.CenterPoint())) << "the new control lies under the pointer";
+        PumpFor(300);
+        EXPECT_EQ(m_pFrame->m_prompts.back(), row.nID) << "resting on the new control";
+        ::SetCursorPos(outside.x, outside.y);
+        EXPECT_TRUE(WaitForLastPrompt(*m_pFrame, FW_IDS_IDLEMESSAGE))
+            << "the pointer left the bar from the new control; the last prompt is " << m_pFrame->m_prompts.back();
     }
 }
 

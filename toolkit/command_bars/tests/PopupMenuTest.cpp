@@ -1,6 +1,7 @@
 // Real popup menu windows over a test frame: placement against work areas, the opening
 // animations on a fake clock, the menu handle's owner, items from snapshots and the recent-file
-// placeholder, the show-all line, and a context menu saved as a screenshot.
+// placeholder, the show-all line, a context menu saved as a screenshot, the screen below read for
+// shadows and animations, and the status line's prompt when a menu closes.
 #include "PopupTestSupport.h"
 
 #include "command_bars/WTKMenuAnimationOff.h"
@@ -21,6 +22,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -547,6 +549,43 @@ HWND CreateBlackWindow(CWnd* pParent, const CRect& rectScreen)
     return hWnd;
 }
 
+// A window that shows its colour only once it paints: it erases nothing when shown, as a window
+// that a layout moved shows its new look only at its next paint.
+constexpr COLORREF kPaintedBlue = RGB(0, 64, 192);
+
+LRESULT CALLBACK PaintedBlueProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_ERASEBKGND)
+        return 1;
+    if (message == WM_PAINT) {
+        PAINTSTRUCT ps;
+        HDC hDC = ::BeginPaint(hWnd, &ps);
+        HBRUSH hBrush = ::CreateSolidBrush(kPaintedBlue);
+        ::FillRect(hDC, &ps.rcPaint, hBrush);
+        ::DeleteObject(hBrush);
+        ::EndPaint(hWnd, &ps);
+        return 0;
+    }
+    return ::DefWindowProcA(hWnd, message, wParam, lParam);
+}
+
+HWND CreatePaintedBlueWindow(CWnd* pParent, const CRect& rectScreen)
+{
+    static const char kClass[] = "PopupTestPaintedBlue";
+    WNDCLASSA wc = {};
+    wc.lpfnWndProc = &PaintedBlueProc;
+    wc.hInstance = ::GetModuleHandleA(nullptr);
+    wc.lpszClassName = kClass;
+    ::RegisterClassA(&wc);  // fails harmlessly once registered
+    CRect rect = rectScreen;
+    pParent->ScreenToClient(&rect);
+    HWND hWnd = ::CreateWindowExA(0, kClass, "", WS_CHILD | WS_VISIBLE, rect.left, rect.top, rect.Width(),
+                                  rect.Height(), pParent->GetSafeHwnd(), nullptr, wc.hInstance, nullptr);
+    if (hWnd != nullptr)
+        ::SetWindowPos(hWnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    return hWnd;
+}
+
 // The popup as it paints itself now: a pixel in the middle of its right shadow strip.
 COLORREF RightShadowPixel(CWTKPopupMenu* pPopup)
 {
@@ -637,6 +676,233 @@ TEST_F(PopupFixture, AShadowShowsTheWindowsBelowItThatWaitedToBePainted)
     Close(pPopup);
     ::DestroyWindow(hBlack);
     PumpPending();
+}
+
+// A layout leaves the windows it moved to be painted at the next paint: a popup that opens
+// before then without a shadow fades in over them as they paint now, not over what was there.
+TEST_F(PopupFixture, AnAnimationStartsFromTheWindowsBelowItThatWaitedToBePainted)
+{
+    WTKGetCommandBarSettings().bMenuShadows = FALSE;
+    WTKGetCommandBarSettings().menuAnimation = WTKMenuAnimation::Fade;
+    const CPoint ptOpen = WindowRect(m_pFrame).TopLeft() + CPoint(120, 90);
+    HMENU hMenu = BuildMenu({{ID_TEST_NEW, "&New"}, {ID_TEST_OPEN, "&Open..."}, {ID_TEST_SAVE, "&Save"}});
+    CWTKPopupMenu* pPopup = OpenContextMenu(hMenu, ptOpen);
+    ASSERT_NE(pPopup, nullptr);
+    CRect rectBelow = WindowRect(pPopup);
+    Close(pPopup);
+    rectBelow.InflateRect(10, 10);
+    HWND hBelow = CreatePaintedBlueWindow(m_pFrame, rectBelow);
+    ASSERT_NE(hBelow, nullptr);
+    ASSERT_TRUE(::GetUpdateRect(hBelow, nullptr, FALSE)) << "the window below has painted already";
+
+    hMenu = BuildMenu({{ID_TEST_NEW, "&New"}, {ID_TEST_OPEN, "&Open..."}, {ID_TEST_SAVE, "&Save"}});
+    pPopup = CWTKPopupMenu::Open(std::make_unique<CWTKPopupMenu>(), m_pFrame, ptOpen.x, ptOpen.y, hMenu, FALSE, TRUE);
+    ASSERT_NE(pPopup, nullptr);
+    EXPECT_EQ(pPopup->GetShadowDepth(), 0);
+    // The clock stands still: the fade stays at its first frame, which is all screen below. The
+    // popup, on top, paints that frame before the windows below take their turn.
+    ASSERT_FALSE(pPopup->IsAnimationDone());
+    ASSERT_EQ(pPopup->GetFadePercent(), 0);
+    pPopup->UpdateWindow();
+    const CRect rectPopup = WindowRect(pPopup);
+    Canvas canvas(rectPopup.Width(), rectPopup.Height());
+    ASSERT_TRUE(canvas.CopyFromWindow(pPopup->GetSafeHwnd(), true));
+    EXPECT_EQ(canvas.Count(kPaintedBlue), canvas.Width() * canvas.Height())
+        << "waited for the blue below all over the first frame, saw " << std::hex << canvas.Pixel(2, 2)
+        << " in its corner and " << canvas.Pixel(rectPopup.Width() / 2, rectPopup.Height() / 2) << " in its middle";
+    Close(pPopup);
+    ::DestroyWindow(hBelow);
+    PumpPending();
+}
+
+// A close that another thread sends to a window, held until it waits in this thread's queue, so
+// that the next call of this thread that takes sent messages runs it. At its end this thread
+// pumps until the sender has its answer.
+class CloseFromAnotherThread {
+public:
+    explicit CloseFromAnotherThread(HWND hWnd) : m_hWnd(hWnd)
+    {
+        m_hThread = ::CreateThread(nullptr, 0, &Send, this, 0, nullptr);
+        for (const DWORD dwStart = ::GetTickCount(); !IsWaiting() && ::GetTickCount() - dwStart < kLimitMs;)
+            ::Sleep(1);
+    }
+    ~CloseFromAnotherThread()
+    {
+        for (const DWORD dwStart = ::GetTickCount();
+             ::WaitForSingleObject(m_hThread, 0) == WAIT_TIMEOUT && ::GetTickCount() - dwStart < kLimitMs;) {
+            PumpPending();
+            ::Sleep(1);
+        }
+        ::CloseHandle(m_hThread);
+    }
+    CloseFromAnotherThread(const CloseFromAnotherThread&) = delete;
+    CloseFromAnotherThread& operator=(const CloseFromAnotherThread&) = delete;
+
+    // A message another thread sent waits in this thread's queue (asking takes none).
+    static bool IsWaiting() { return (HIWORD(::GetQueueStatus(QS_SENDMESSAGE)) & QS_SENDMESSAGE) != 0; }
+
+private:
+    static constexpr DWORD kLimitMs = 10000;
+    static DWORD WINAPI Send(LPVOID pParam)
+    {
+        auto* self = static_cast<CloseFromAnotherThread*>(pParam);
+        DWORD_PTR dwResult = 0;
+        ::SendMessageTimeoutA(self->m_hWnd, WM_CLOSE, 0, 0, SMTO_NORMAL, kLimitMs, &dwResult);
+        return 0;
+    }
+
+    HWND m_hWnd;
+    HANDLE m_hThread = nullptr;
+};
+
+// A popup that another thread sends a close as soon as its window exists, while it is still
+// being made.
+class CPopupClosedWhileMade : public CWTKPopupMenu {
+public:
+    explicit CPopupClosedWhileMade(std::optional<CloseFromAnotherThread>& close) : m_close(close) {}
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        const LRESULT lResult = CWTKPopupMenu::WindowProc(message, wParam, lParam);
+        if (message == WM_CREATE && lResult == 0 && !m_close.has_value())
+            m_close.emplace(m_hWnd);
+        return lResult;
+    }
+
+private:
+    std::optional<CloseFromAnotherThread>& m_close;
+};
+
+// A popup reads the screen below it (for its shadow, for its animation) once what lies there has
+// painted, in the middle of being made, resized or rebuilt. A close that another thread sends
+// meanwhile waits until the popup is whole again: under the poisoned heap, a popup that went
+// during the read and was used after crashes.
+TEST_F(PopupFixture, ACloseFromAnotherThreadWaitsWhileThePopupReadsTheScreen)
+{
+    const CPoint ptOpen = WindowRect(m_pFrame).TopLeft() + CPoint(120, 90);
+    const auto menu = [] {
+        return BuildMenu({{ID_TEST_NEW, "&New"}, {ID_TEST_OPEN, "&Open..."}, {ID_TEST_SAVE, "&Save"}});
+    };
+    const auto openClosedWhileMade = [&](std::optional<CloseFromAnotherThread>& close) {
+        return CWTKPopupMenu::Open(std::make_unique<CPopupClosedWhileMade>(close), m_pFrame, ptOpen.x, ptOpen.y, menu(),
+                                   FALSE, TRUE);
+    };
+    struct Case {
+        const char* pszName;
+        BOOL bShadows;
+        WTKMenuAnimation animation;
+        // Does the work with a close from another thread in flight; the popup, or null.
+        std::function<CWTKPopupMenu*(std::optional<CloseFromAnotherThread>&)> run;
+    };
+    const Case cases[] = {
+        {"opening with a shadow", TRUE, WTKMenuAnimation::None, openClosedWhileMade},
+        {"opening with a fade and no shadow", FALSE, WTKMenuAnimation::Fade, openClosedWhileMade},
+        {"updating its shadow", TRUE, WTKMenuAnimation::None,
+         [&](std::optional<CloseFromAnotherThread>& close) {
+             CWTKPopupMenu* pPopup = OpenContextMenu(menu(), ptOpen);
+             if (pPopup == nullptr || pPopup->GetShadowDepth() == 0)
+                 return static_cast<CWTKPopupMenu*>(nullptr);
+             close.emplace(pPopup->GetSafeHwnd());
+             pPopup->UpdateShadow();
+             return pPopup;
+         }},
+        {"showing all its commands", TRUE, WTKMenuAnimation::None,
+         [&](std::optional<CloseFromAnotherThread>& close) {
+             CWTKToolbarMenuButton* pButton = AddMenuButton(3);
+             CWTKPopupMenu* pPopup = pButton->OpenPopupMenu() ? pButton->GetPopupMenu() : nullptr;
+             PumpPending();
+             if (pPopup == nullptr || pPopup->GetShadowDepth() == 0)
+                 return static_cast<CWTKPopupMenu*>(nullptr);
+             close.emplace(pPopup->GetSafeHwnd());
+             pPopup->ShowAllCommands();
+             return pPopup;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        WTKGetCommandBarSettings().bMenuShadows = c.bShadows;
+        WTKGetCommandBarSettings().menuAnimation = c.animation;
+        std::optional<CloseFromAnotherThread> close;
+        CWTKPopupMenu* pPopup = c.run(close);
+        ASSERT_TRUE(close.has_value()) << "the close was never sent: no popup with a shadow or no window";
+        EXPECT_TRUE(CloseFromAnotherThread::IsWaiting()) << "the close ran while the popup read the screen";
+        if (pPopup == nullptr) {
+            ADD_FAILURE() << "the popup went while it was made";
+            continue;
+        }
+        EXPECT_EQ(CWTKPopupMenu::GetLiveCount(), m_nLiveBefore + 1) << "the popup went during the work";
+        EXPECT_TRUE(::IsWindow(pPopup->GetSafeHwnd()));
+        close.reset();
+        EXPECT_EQ(CWTKPopupMenu::GetLiveCount(), m_nLiveBefore) << "the close came after the work and closed it";
+        PumpPending();
+        CWTKMenuBar::SetShowAllCommands(FALSE);
+    }
+    m_bar.RemoveButton(0);
+}
+
+// A context menu's items put their prompts on the frame's status line, also when the menu
+// belongs to a child window (a page's menu) whose commands go elsewhere: the idle prompt comes
+// back there however the menu closes.
+TEST_F(PopupFixture, TheIdlePromptComesBackWhenAContextMenuClosesHoweverItCloses)
+{
+    const CPoint ptOpen = WindowRect(m_pFrame).TopLeft() + CPoint(120, 90);
+    const struct {
+        const char* pszName;
+        CWnd* pOwner;
+    } owners[] = {{"a child window's menu", &m_bar}, {"the frame's own menu", m_pFrame}};
+    const struct {
+        const char* pszName;
+        bool bChooses;
+        std::function<void(CWTKPopupMenu*, int)> close;
+    } ways[] = {
+        {"an item chosen by mouse", true,
+         [](CWTKPopupMenu* pPopup, int iItem) {
+             CWTKPopupMenuBar* pBar = pPopup->GetMenuBar();
+             CRect rect;
+             pBar->GetItemRect(iItem, &rect);
+             const LPARAM lPoint = MAKELPARAM(rect.CenterPoint().x, rect.CenterPoint().y);
+             pBar->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, lPoint);
+             pBar->SendMessage(WM_LBUTTONUP, 0, lPoint);
+         }},
+        {"an item chosen by key", true,
+         [](CWTKPopupMenu* pPopup, int) {
+             pPopup->SendMessage(WM_KEYDOWN, VK_RETURN);
+         }},
+        {"Escape", false,
+         [](CWTKPopupMenu* pPopup, int) {
+             pPopup->SendMessage(WM_KEYDOWN, VK_ESCAPE);
+         }},
+        // As the frames close a popup on a click elsewhere.
+        {"a click elsewhere", false,
+         [](CWTKPopupMenu* pPopup, int) {
+             pPopup->SendMessage(WM_CLOSE);
+         }},
+    };
+    for (const auto& owner : owners) {
+        for (const auto& way : ways) {
+            SCOPED_TRACE(std::string(owner.pszName) + ", " + way.pszName);
+            HMENU hMenu = BuildMenu({{ID_TEST_NEW, "&New"}, {ID_TEST_OPEN, "&Open..."}, {ID_TEST_SAVE, "&Save"}});
+            CWTKPopupMenu* pPopup = CWTKPopupMenu::Open(std::make_unique<CWTKPopupMenu>(), owner.pOwner, ptOpen.x,
+                                                        ptOpen.y, hMenu, FALSE, FALSE);
+            ASSERT_NE(pPopup, nullptr);
+            PumpPending();
+            CWTKPopupMenuBar* pBar = pPopup->GetMenuBar();
+            const int iOpen = pBar->CommandToIndex(ID_TEST_OPEN);
+            pBar->SetHot(iOpen);
+            ASSERT_FALSE(m_pFrame->m_prompts.empty());
+            ASSERT_EQ(m_pFrame->m_prompts.back(), static_cast<UINT>(ID_TEST_OPEN)) << "the item's prompt shows";
+            m_pFrame->m_commands.clear();
+            way.close(pPopup, iOpen);
+            PumpPending();
+            EXPECT_EQ(CWTKPopupMenu::GetLiveCount(), m_nLiveBefore) << "the menu closed";
+            if (way.bChooses) {
+                EXPECT_EQ(m_pFrame->m_commands, std::vector<UINT> {ID_TEST_OPEN}) << "the item's command ran";
+            }
+            EXPECT_EQ(m_pFrame->m_prompts.back(), static_cast<UINT>(FW_IDS_IDLEMESSAGE))
+                << "the status line keeps the prompt " << std::hex << m_pFrame->m_prompts.back();
+        }
+    }
 }
 
 // A keyboard context menu on a bar: the bar passes no point on, and the popup its frame opens
