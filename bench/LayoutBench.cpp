@@ -70,6 +70,15 @@ public:
     CRunningProgram& operator=(const CRunningProgram&) = delete;
 
     HWND Window() const { return m_window; }
+    int Width() const { return m_rectStart.right - m_rectStart.left; }
+    int Height() const { return m_rectStart.bottom - m_rectStart.top; }
+    // What the system does by the pixel (the window's surface made again, the bits shown) costs
+    // both programs alike only at one size: the baseline takes the viewer's.
+    void TakeSizeOf(const CRunningProgram& other)
+    {
+        Resize(other.Width(), other.Height());
+        ::GetWindowRect(m_window, &m_rectStart);
+    }
     DWORD ProcessId() const { return m_process.dwProcessId; }
     DWORD ThreadId() const { return ::GetWindowThreadProcessId(m_window, nullptr); }
 
@@ -260,11 +269,15 @@ void CLayoutBench::Run(CResultTable& table)
         return;
     }
     const int nMoved = WindowsAStepMoves(viewer);
-    const CRunningProgram bare(ProgramFile(kBareLayoutProgram), std::to_string(nMoved));
+    CRunningProgram bare(ProgramFile(kBareLayoutProgram), std::to_string(nMoved));
     if (bare.Window() == nullptr) {
         table.AddValue("the bare program does not show", "skipped");
         return;
     }
+    bare.TakeSizeOf(viewer);
+    table.AddValue("frame size, viewer / bare",
+                   std::to_string(viewer.Width()) + " x " + std::to_string(viewer.Height()) + " / " +
+                       std::to_string(bare.Width()) + " x " + std::to_string(bare.Height()));
     table.AddValue("windows a step moves, viewer / bare",
                    std::to_string(nMoved) + " / " + std::to_string(WindowsAStepMoves(bare)));
     // Counted apart from the timed rounds, so that the hooks cost nothing there.
