@@ -5,7 +5,7 @@
 #include "MainFrame.h"
 #include "ViewerConstants.h"
 #include "WorkspaceBar.h"
-#include "foundation/WTKChildPlacement.h"
+#include "docview/FrameWnd.h"
 
 BEGIN_MESSAGE_MAP(CIndexDlg, CDialog)
     ON_WM_SIZE()
@@ -47,10 +47,11 @@ void CIndexDlg::OnSize(UINT nType, int cx, int cy)
     CDialog::OnSize(nType, cx, cy);
     using namespace Lumidoc;
     if (m_edit.GetSafeHwnd() != nullptr)
-        WTKPlaceChild(m_edit, CRect(CPoint(kPaneMargin, kPaneEditTop), CSize(cx - kPaneWidthLoss, kPaneRowHeight)));
+        FwPlaceChild(m_edit.GetSafeHwnd(),
+                     CRect(CPoint(kPaneMargin, kPaneEditTop), CSize(cx - kPaneWidthLoss, kPaneRowHeight)));
     if (m_list.GetSafeHwnd() != nullptr)
-        WTKPlaceChild(m_list,
-                      CRect(CPoint(kPaneMargin, kPaneListTop), CSize(cx - kPaneWidthLoss, cy - kPaneHeightLoss)));
+        FwPlaceChild(m_list.GetSafeHwnd(),
+                     CRect(CPoint(kPaneMargin, kPaneListTop), CSize(cx - kPaneWidthLoss, cy - kPaneHeightLoss)));
 }
 
 void CIndexDlg::OnEditChange()

@@ -3,6 +3,7 @@
 #include "ContentModule.h"
 #include "FrameConstants.h"
 #include "StartTrace.h"
+#include "docview/FrameWnd.h"
 #include "win/WinApp.h"
 
 BEGIN_MESSAGE_MAP(CWorkspaceBar, CWTKSizingControlBar)
@@ -68,7 +69,7 @@ void CWorkspaceBar::OnSize(UINT nType, int cx, int cy)
 {
     CWTKSizingControlBar::OnSize(nType, cx, cy);
     if (m_wndTabs.GetSafeHwnd() != nullptr)
-        m_wndTabs.SetWindowPos(nullptr, 0, 0, cx, cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        FwPlaceChild(m_wndTabs.GetSafeHwnd(), CRect(0, 0, cx, cy));
 }
 
 void CWorkspaceBar::LoadContents()

@@ -427,13 +427,20 @@ void RedrawUncovered(size_t nFirst)
     }
     g_uncovered.resize(nFirst);
 }
+
+// Where a child stands, in its parent's client coordinates.
+CRect PlaceInParent(HWND hWnd)
+{
+    CRect rect;
+    ::GetWindowRect(hWnd, &rect);
+    ::MapWindowPoints(nullptr, ::GetParent(hWnd), reinterpret_cast<LPPOINT>(&rect), 2);
+    return rect;
+}
 }  // namespace
 
 HDWP FwDeferLayoutMove(HDWP hDWP, HWND hWnd, const RECT& rect)
 {
-    CRect rectOld;
-    ::GetWindowRect(hWnd, &rectOld);
-    ::MapWindowPoints(nullptr, ::GetParent(hWnd), reinterpret_cast<LPPOINT>(&rectOld), 2);
+    const CRect rectOld = PlaceInParent(hWnd);
     NoteUncovered(hWnd, rectOld, rect);
     // A window whose top-left corner stays keeps what it shows and paints only the part it
     // gained (one whose content depends on its size invalidates itself when sized). A window
@@ -455,14 +462,17 @@ HDWP FwDeferLayoutMove(HDWP hDWP, HWND hWnd, const RECT& rect)
     return nullptr;
 }
 
+void FwPlaceChild(HWND hWnd, const RECT& rect)
+{
+    if (PlaceInParent(hWnd) != rect)
+        FwDeferLayoutMove(nullptr, hWnd, rect);
+}
+
 void FwRepositionWindow(SizeParentParams* pLayout, HWND hWnd, LPCRECT lpRect)
 {
     if (!pLayout->hDWP)
         return;  // query: the caller only measures
-    RECT rcOld;
-    ::GetWindowRect(hWnd, &rcOld);
-    ::MapWindowPoints(nullptr, ::GetParent(hWnd), (LPPOINT)&rcOld, 2);
-    if (::EqualRect(&rcOld, lpRect))
+    if (PlaceInParent(hWnd) == *lpRect)
         return;
     HDWP hDWP = FwDeferLayoutMove(pLayout->hDWP, hWnd, *lpRect);
     if (hDWP)

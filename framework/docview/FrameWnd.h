@@ -44,6 +44,9 @@ void FwRepositionWindow(SizeParentParams* pLayout, HWND hWnd, LPCRECT lpRect);
 // Every move of a layout, the frame's and the dock bars': deferred in the position set, or at once
 // when there is no set (any more). Answers the set to go on with (null once it is gone).
 HDWP FwDeferLayoutMove(HDWP hDWP, HWND hWnd, const RECT& rect);
+// A move of a window's own layout of its children, outside any position set: a child already at
+// rect is left alone, others are moved as a frame's layout moves its bars.
+void FwPlaceChild(HWND hWnd, const RECT& rect);
 
 class CFrameWnd : public CWnd {
     DECLARE_DYNCREATE(CFrameWnd)

@@ -312,6 +312,7 @@ TEST(LayoutPaint, ResizesInOneDirectionShowWhatARepaintDrawsInEveryLook)
 namespace {
 
 // Counts the WM_PAINT messages each window of this thread handles, sent or taken from the queue.
+// The paints, frame paints and erases the windows of this thread are sent or take.
 class PaintCounter {
 public:
     PaintCounter()
@@ -329,33 +330,54 @@ public:
     PaintCounter(const PaintCounter&) = delete;
     PaintCounter& operator=(const PaintCounter&) = delete;
 
-    int PaintsOf(HWND hWnd) const
+    int PaintsOf(HWND hWnd) const { return CountOf(hWnd, WM_PAINT); }
+    // The windows inside hFrame that drew their frame or background, as "id (class) message; ...".
+    std::string DrawnInside(HWND hFrame) const
     {
-        const auto found = m_paints.find(hWnd);
-        return found != m_paints.end() ? found->second : 0;
+        std::string names;
+        for (const auto& [key, nCount] : m_counts) {
+            const auto& [hWnd, nMsg] = key;
+            if (nMsg == WM_PAINT || !::IsChild(hFrame, hWnd))
+                continue;
+            char szClass[64] = {};
+            ::GetClassNameA(hWnd, szClass, sizeof szClass);
+            names += std::to_string(::GetDlgCtrlID(hWnd)) + " (" + szClass + ") " +
+                (nMsg == WM_NCPAINT ? "WM_NCPAINT" : "WM_ERASEBKGND") + "; ";
+        }
+        return names;
     }
-    void Clear() { m_paints.clear(); }
+    void Clear() { m_counts.clear(); }
 
 private:
+    int CountOf(HWND hWnd, UINT nMsg) const
+    {
+        const auto found = m_counts.find({hWnd, nMsg});
+        return found != m_counts.end() ? found->second : 0;
+    }
+    static void Count(HWND hWnd, UINT nMsg)
+    {
+        if (s_pCounter != nullptr && (nMsg == WM_PAINT || nMsg == WM_NCPAINT || nMsg == WM_ERASEBKGND))
+            ++s_pCounter->m_counts[{hWnd, nMsg}];
+    }
     static LRESULT CALLBACK SentHook(int nCode, WPARAM wParam, LPARAM lParam)
     {
         const auto* pMsg = reinterpret_cast<const CWPSTRUCT*>(lParam);
-        if (nCode == HC_ACTION && pMsg->message == WM_PAINT && s_pCounter != nullptr)
-            ++s_pCounter->m_paints[pMsg->hwnd];
+        if (nCode == HC_ACTION)
+            Count(pMsg->hwnd, pMsg->message);
         return ::CallNextHookEx(nullptr, nCode, wParam, lParam);
     }
     static LRESULT CALLBACK QueueHook(int nCode, WPARAM wParam, LPARAM lParam)
     {
         const auto* pMsg = reinterpret_cast<const MSG*>(lParam);
-        if (nCode == HC_ACTION && wParam == PM_REMOVE && pMsg->message == WM_PAINT && s_pCounter != nullptr)
-            ++s_pCounter->m_paints[pMsg->hwnd];
+        if (nCode == HC_ACTION && wParam == PM_REMOVE)
+            Count(pMsg->hwnd, pMsg->message);
         return ::CallNextHookEx(nullptr, nCode, wParam, lParam);
     }
 
     static PaintCounter* s_pCounter;
     HHOOK m_hSent = nullptr;
     HHOOK m_hQueued = nullptr;
-    std::map<HWND, int> m_paints;
+    std::map<std::pair<HWND, UINT>, int> m_counts;
 };
 
 PaintCounter* PaintCounter::s_pCounter = nullptr;
@@ -408,6 +430,34 @@ TEST(LayoutPaint, ALayoutPaintsNoBarItLeavesInPlace)
         EXPECT_GT(paints.PaintsOf(frame.GetActiveView()->GetSafeHwnd()), 0) << step.change << ": the page";
         for (const auto& window : step.unpainted)
             EXPECT_EQ(paints.PaintsOf(window.first), 0) << step.change << ": the " << window.second;
+    }
+}
+
+// A layout leaves all drawing to the paint after it: while the frame lays its bars out, no
+// window inside it draws its frame or its background, the content bar's tabs and tree
+// included, which would otherwise draw them once in the layout and again in the paint.
+TEST(LayoutPaint, ALayoutDrawsNoFrameOrBackgroundBeforeThePaint)
+{
+    ViewerFrameFixture viewer("PendrelEn.dll");
+    ASSERT_NE(viewer.Frame(), nullptr);
+    CMainFrame& frame = *viewer.Frame();
+    frame.SetWindowPos(nullptr, 0, 0, kViewerSize.cx, kViewerSize.cy, SWP_NOZORDER | SWP_SHOWWINDOW);
+    Settle();
+    const struct {
+        const char* change;
+        SIZE size;
+    } steps[] = {
+        {"shorter", {kViewerSize.cx, kViewerSize.cy - 32}},
+        {"taller", {kViewerSize.cx, kViewerSize.cy + 16}},
+        {"narrower", {kViewerSize.cx - 48, kViewerSize.cy + 16}},
+        {"wider and shorter", {kViewerSize.cx + 24, kViewerSize.cy - 32}},
+    };
+    PaintCounter counts;
+    for (const auto& step : steps) {
+        counts.Clear();
+        frame.SetWindowPos(nullptr, 0, 0, step.size.cx, step.size.cy, SWP_NOZORDER | SWP_NOMOVE | SWP_NOACTIVATE);
+        EXPECT_EQ(counts.DrawnInside(frame.GetSafeHwnd()), std::string()) << step.change << ": drawn in the layout";
+        Settle();
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include "frames/WTKTabMessages.h"
 
-#include "foundation/WTKChildPlacement.h"
+#include "docview/FrameWnd.h"
 #include "foundation/WTKGlobalData.h"
 #include "foundation/WTKMenuGlyphs.h"
 #include "foundation/WTKVisualManager.h"
@@ -235,7 +235,7 @@ void CWTKTabWnd::InsertTab(CWnd* pNewWnd, LPCSTR lpszTabLabel, int nInsertAt, UI
         if (nInsertAt == m_iActiveTab) {
             pNewWnd->ShowWindow(SW_SHOWNOACTIVATE);
             if (m_bAutoSizeWindow)
-                WTKPlaceChild(*pNewWnd, m_rectWndArea);
+                FwPlaceChild(pNewWnd->GetSafeHwnd(), m_rectWndArea);
         } else if (m_bHideInactiveWnd)
             pNewWnd->ShowWindow(SW_HIDE);
     }
@@ -787,7 +787,7 @@ void CWTKTabWnd::RecalcLayout()
         auto place = [&](CWTKTabButton& button, int x, BOOL bShow) {
             if (button.GetSafeHwnd() == nullptr)
                 return;
-            WTKPlaceChild(button, CRect(CPoint(x, y), CSize(nSize, nSize)));
+            FwPlaceChild(button.GetSafeHwnd(), CRect(CPoint(x, y), CSize(nSize, nSize)));
             ShowChild(button, bShow && nSize > 0);
         };
         if (m_bFlat) {
@@ -838,7 +838,7 @@ void CWTKTabWnd::RecalcLayout()
             CWnd* pWnd = m_arTabs[i]->m_pWnd;
             if (m_arTabs[i]->m_bVisible && pWnd != nullptr && pWnd->GetSafeHwnd() != nullptr &&
                 (pWnd->GetStyle() & WS_VISIBLE) != 0)
-                WTKPlaceChild(*pWnd, m_rectWndArea);
+                FwPlaceChild(pWnd->GetSafeHwnd(), m_rectWndArea);
         }
     }
 
@@ -855,7 +855,7 @@ void CWTKTabWnd::RecalcLayout()
             rectScroll.top += kScrollBarInset;
         else
             rectScroll.bottom -= kScrollBarInset;
-        WTKPlaceChild(*m_pScrollBar, rectScroll);
+        FwPlaceChild(m_pScrollBar->GetSafeHwnd(), rectScroll);
         m_rectTabSplitter =
             CRect(rectScroll.left - kSplitterWidth, m_rectTabsArea.top, rectScroll.left, m_rectTabsArea.bottom);
         m_rectTabStrip.right = std::min<int>(m_rectTabStrip.right, m_rectTabSplitter.left);
