@@ -1,11 +1,46 @@
 #include "ContentsTree.h"
 
 #include "gdi/GdiObject.h"
+#include "gdi/MemDC.h"
 #include "win/MessageMap.h"
+#include "win/PaintDC.h"
+
+namespace {
+// What the frame shows of the scroll bars: whether each is there, and where it stands.
+struct ScrollBarsShown {
+    LONG_PTR style;
+    SCROLLINFO vert;
+    SCROLLINFO horz;
+
+    explicit ScrollBarsShown(HWND hWnd) : style(::GetWindowLongPtrA(hWnd, GWL_STYLE) & (WS_VSCROLL | WS_HSCROLL))
+    {
+        Read(hWnd, SB_VERT, vert);
+        Read(hWnd, SB_HORZ, horz);
+    }
+    bool operator==(const ScrollBarsShown& other) const
+    {
+        return style == other.style && Same(vert, other.vert) && Same(horz, other.horz);
+    }
+
+private:
+    static void Read(HWND hWnd, int nBar, SCROLLINFO& si)
+    {
+        si = SCROLLINFO {};
+        si.cbSize = sizeof(si);
+        si.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+        ::GetScrollInfo(hWnd, nBar, &si);
+    }
+    static bool Same(const SCROLLINFO& a, const SCROLLINFO& b)
+    {
+        return a.nMin == b.nMin && a.nMax == b.nMax && a.nPage == b.nPage && a.nPos == b.nPos;
+    }
+};
+}  // namespace
 
 BEGIN_MESSAGE_MAP(CContentsTree, CTreeCtrl)
     ON_MESSAGE(WM_NCCALCSIZE, OnNcCalcSize)
     ON_WM_SIZE()
+    ON_WM_PAINT()
 END_MESSAGE_MAP()
 
 LRESULT CContentsTree::OnNcCalcSize(WPARAM wParam, LPARAM lParam)
@@ -70,4 +105,26 @@ void CContentsTree::RedrawFrame(const CRect& rectClient)
         return;
     if (::CombineRgn(rgnFrame, rgnFrame, rgnClient, RGN_DIFF) != NULLREGION)
         RedrawWindow(nullptr, rgnFrame, RDW_FRAME | RDW_INVALIDATE | RDW_NOCHILDREN);
+}
+
+void CContentsTree::OnPaint()
+{
+    CPaintDC dc(this);  // paints the frame, scroll bars included, when it waits
+    const CRect rectPaint(dc.m_ps.rcPaint);
+    if (rectPaint.IsRectEmpty())
+        return;
+    // The control sets its scroll bars again whenever it draws its rows, and setting them draws
+    // them: each size change would draw them twice, with the frame and from here. They were set
+    // when the size or the rows changed, so the rows are drawn with the window marked as not
+    // drawing, into a buffer shown once it is marked again.
+    const ScrollBarsShown barsBefore(m_hWnd);
+    {
+        CMemDC buffer(&dc, rectPaint);
+        ::DefWindowProcA(m_hWnd, WM_SETREDRAW, FALSE, 0);
+        SendMessage(WM_PRINTCLIENT, reinterpret_cast<WPARAM>(buffer.GetSafeHdc()), PRF_ERASEBKGND | PRF_CLIENT);
+        ::DefWindowProcA(m_hWnd, WM_SETREDRAW, TRUE, 0);
+    }
+    // Set differently after all: the frame is drawn again.
+    if (!(ScrollBarsShown(m_hWnd) == barsBefore))
+        RedrawWindow(nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
 }

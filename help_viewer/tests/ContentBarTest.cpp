@@ -403,6 +403,63 @@ TEST(ContentBar, TheTreePaintsOnlyTheRowsAHeightChangeGives)
     host.DestroyWindow();
 }
 
+// The tree's rows are painted as the control draws them itself, and painting them leaves its
+// scroll bar alone: the bar is drawn with the frame, once a size change, not again with the rows.
+TEST(ContentBar, TheTreesRowsPaintAsTheControlDrawsThemAndLeaveItsScrollBar)
+{
+    constexpr int kWidth = 200;
+    constexpr int kHeight = 150;
+    CTestHostWnd host;
+    ASSERT_TRUE(host.CreateHost(kWidth + 100, kHeight + 200, "Tree"));
+    CContentsTree tree;
+    ASSERT_TRUE(
+        tree.Create(Lumidoc::kContentsTreeStyle, CRect(0, 0, kWidth, kHeight), &host, Lumidoc::kContentsTreeId));
+    std::vector<HTREEITEM> items;
+    for (int i = 0; i < 40; ++i)
+        items.push_back(tree.InsertItem(("Topic " + std::to_string(i)).c_str()));
+    tree.InsertItem("A topic inside", items[1]);
+    tree.Expand(items[1], TVE_EXPAND);
+    tree.SetFocus();
+    tree.SelectItem(items[3]);
+    tree.UpdateWindow();
+    PumpPending();
+    const HWND hTree = tree.GetSafeHwnd();
+
+    WNDCLASSA classTree {};
+    ASSERT_TRUE(::GetClassInfoA(nullptr, WC_TREEVIEWA, &classTree));
+    tree.InvalidateRect(nullptr, TRUE);
+    ::CallWindowProcA(classTree.lpfnWndProc, hTree, WM_PAINT, 0, 0);
+    CRect rectClient;
+    tree.GetClientRect(&rectClient);
+    Canvas drawnByTheControl(rectClient.Width(), rectClient.Height(), RGB(255, 0, 255));
+    ASSERT_TRUE(drawnByTheControl.CopyFromWindow(hTree, false));
+    tree.InvalidateRect(nullptr, TRUE);
+    tree.UpdateWindow();
+    Canvas painted(rectClient.Width(), rectClient.Height(), RGB(255, 0, 255));
+    ASSERT_TRUE(painted.CopyFromWindow(hTree, false));
+    EXPECT_TRUE(painted.SamePixels(drawnByTheControl)) << "the rows differ from what the control draws";
+
+    SCROLLBARINFO bar {};
+    bar.cbSize = sizeof(bar);
+    ASSERT_TRUE(::GetScrollBarInfo(hTree, OBJID_VSCROLL, &bar));
+    CRect rectWindow;
+    tree.GetWindowRect(&rectWindow);
+    CRect rectBar(bar.rcScrollBar);
+    rectBar.OffsetRect(-rectWindow.left, -rectWindow.top);
+    ASSERT_FALSE(rectBar.IsRectEmpty()) << "the tree has no vertical scroll bar";
+    HDC hWindowDC = ::GetWindowDC(hTree);
+    ::SetBkColor(hWindowDC, kRed);
+    ::ExtTextOutA(hWindowDC, 0, 0, ETO_OPAQUE, &rectBar, nullptr, 0, nullptr);
+    ::ReleaseDC(hTree, hWindowDC);
+    tree.InvalidateRect(nullptr, TRUE);
+    tree.UpdateWindow();
+    Canvas whole(rectWindow.Width(), rectWindow.Height(), RGB(255, 0, 255));
+    ASSERT_TRUE(whole.CopyFromWindow(hTree, true));
+    EXPECT_EQ(whole.Count(kRed, rectBar), rectBar.Width() * rectBar.Height())
+        << "the scroll bar was drawn again with the rows";
+    host.DestroyWindow();
+}
+
 namespace {
 
 // The pixels of a window's update region (its bounding box says little: a list adds the row that
