@@ -93,13 +93,21 @@ BOOL DisablesIfNoHandler(BOOL bDisableIfNoHandler, UINT nID)
 }
 
 // The pointer is over one of the bar's child controls now.
-BOOL IsPointerOverControlOf(HWND hWndBar)
+// The window under the pointer; null when the pointer cannot be read.
+HWND WindowUnderPointer()
 {
     POINT pt {};
-    if (!::GetCursorPos(&pt))
-        return FALSE;
-    const HWND hWndUnder = ::WindowFromPoint(pt);
-    return hWndUnder != nullptr && hWndUnder != hWndBar && ::IsChild(hWndBar, hWndUnder);
+    return ::GetCursorPos(&pt) ? ::WindowFromPoint(pt) : nullptr;
+}
+
+BOOL IsControlOf(HWND hWndBar, HWND hWnd)
+{
+    return hWnd != nullptr && hWnd != hWndBar && ::IsChild(hWndBar, hWnd);
+}
+
+BOOL IsPointerOverControlOf(HWND hWndBar)
+{
+    return IsControlOf(hWndBar, WindowUnderPointer());
 }
 
 }  // namespace
@@ -219,22 +227,19 @@ void CALLBACK CWTKToolBar::ControlLeaveTimerProc(HWND hWnd, UINT, UINT_PTR nIdEv
 {
     if (!::IsWindow(hWnd))
         return;
-    POINT pt {};
-    ::GetCursorPos(&pt);
-    const HWND hWndUnder = ::WindowFromPoint(pt);
+    const HWND hWndUnder = WindowUnderPointer();
     FwKillTimer(hWnd, nIdEvent);
-    if (hWndUnder == hWnd || ::IsChild(hWnd, hWndUnder)) {
-        // Still on the bar: no ticks while the pointer rests there (each would restart the idle
-        // updates). The system says when it leaves the control, and the watch starts again.
-        if (hWndUnder != hWnd) {
-            TRACKMOUSEEVENT tme {sizeof(tme), TME_LEAVE, hWndUnder, 0};
-            const BOOL bTracked = ::TrackMouseEvent(&tme);
-            // A pointer that left before the system took the request may bring no leave: the
-            // watch goes on until it has seen the pointer stay.
-            ::GetCursorPos(&pt);
-            if (!bTracked || ::WindowFromPoint(pt) != hWndUnder)
-                FwSetTimer(hWnd, nIdEvent, CWTKMouseLeaveTimer::kPeriodMs, &ControlLeaveTimerProc);
-        }
+    // Still on the bar: no ticks while the pointer rests there (each would restart the idle
+    // updates). The system says when it leaves the control, and the watch starts again.
+    if (hWndUnder == hWnd)
+        return;
+    if (IsControlOf(hWnd, hWndUnder)) {
+        TRACKMOUSEEVENT tme {sizeof(tme), TME_LEAVE, hWndUnder, 0};
+        const BOOL bTracked = ::TrackMouseEvent(&tme);
+        // A pointer that left before the system took the request may bring no leave: the
+        // watch goes on until it has seen the pointer stay.
+        if (!bTracked || WindowUnderPointer() != hWndUnder)
+            FwSetTimer(hWnd, nIdEvent, CWTKMouseLeaveTimer::kPeriodMs, &ControlLeaveTimerProc);
         return;
     }
     if (auto* pBar = dynamic_cast<CWTKToolBar*>(CWnd::FromHandlePermanent(hWnd)))
