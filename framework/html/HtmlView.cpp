@@ -307,14 +307,14 @@ void CHtmlView::SetZoom(int zoom)
 
 // ---- Layout, painting, scrolling -----------------------------------------------------
 
-void CHtmlView::Relayout()
+void CHtmlView::Relayout(BarDrawing drawing)
 {
     RECT client {0, 0, 0, 0};
     if (m_hWnd)
         GetClientRect(&client);
     m_layout.Build(*m_document, m_fonts, client.right - client.left, m_zoom);
     m_hoverLink = std::min(m_hoverLink, int(m_layout.Links().size()) - 1);
-    UpdateScrollBar();
+    UpdateScrollBar(drawing);
 }
 
 CSize CHtmlView::ClientSize() const
@@ -340,12 +340,12 @@ int CHtmlView::MaxScrollLeft() const
     return std::max(0, m_layout.ContentWidth() - ClientWidth());
 }
 
-void CHtmlView::UpdateScrollBar()
+void CHtmlView::UpdateScrollBar(BarDrawing drawing)
 {
     if (!m_hWnd)
         return;
     // First the sideways bar: showing or hiding it changes the height the vertical one spans.
-    UpdateSidewaysScrollBar();
+    UpdateSidewaysScrollBar(drawing);
     int maxTop = std::max(0, m_layout.Height() - ClientHeight());
     m_scrollTop = std::clamp(m_scrollTop, 0, maxTop);
     SCROLLINFO si {};
@@ -355,10 +355,10 @@ void CHtmlView::UpdateScrollBar()
     si.nMax = std::max(0, m_layout.Height() - 1);
     si.nPage = UINT(std::max(0, ClientHeight()));
     si.nPos = m_scrollTop;
-    SetScrollBarIfChanged(SB_VERT, si);
+    SetScrollBarIfChanged(SB_VERT, si, drawing);
 }
 
-void CHtmlView::UpdateSidewaysScrollBar()
+void CHtmlView::UpdateSidewaysScrollBar(BarDrawing drawing)
 {
     m_scrollLeft = std::clamp(m_scrollLeft, 0, MaxScrollLeft());
     // Without SIF_DISABLENOSCROLL the bar hides itself while the whole width is in view.
@@ -368,10 +368,10 @@ void CHtmlView::UpdateSidewaysScrollBar()
     si.nMax = std::max(0, m_layout.ContentWidth() - 1);
     si.nPage = UINT(std::max(0, ClientWidth()));
     si.nPos = m_scrollLeft;
-    SetScrollBarIfChanged(SB_HORZ, si);
+    SetScrollBarIfChanged(SB_HORZ, si, drawing);
 }
 
-void CHtmlView::SetScrollBarIfChanged(int nBar, SCROLLINFO& si)
+void CHtmlView::SetScrollBarIfChanged(int nBar, SCROLLINFO& si, BarDrawing drawing)
 {
     // Setting a bar redraws it at once, which costs more than laying out a page: a navigation
     // asks twice with the same values, and only a change is drawn.
@@ -381,7 +381,7 @@ void CHtmlView::SetScrollBarIfChanged(int nBar, SCROLLINFO& si)
     if (::GetScrollInfo(m_hWnd, nBar, &shown) && shown.nMin == si.nMin && shown.nMax == si.nMax &&
         shown.nPage == si.nPage && shown.nPos == si.nPos)
         return;
-    SetScrollInfo(nBar, &si, m_drawScrollBars ? TRUE : FALSE);
+    SetScrollInfo(nBar, &si, drawing == BarDrawing::Now ? TRUE : FALSE);
 }
 
 void CHtmlView::ScrollTo(int top)
@@ -453,13 +453,10 @@ void CHtmlView::OnSize(UINT nType, int cx, int cy)
     const int oldTop = m_scrollTop;
     const int oldLeft = m_scrollLeft;
     // Drawn now, the bars would be drawn again with the frame once the size change is painted.
-    const bool bDrawScrollBars = m_drawScrollBars;
-    m_drawScrollBars = false;
     if (bReflow)
-        Relayout();
+        Relayout(BarDrawing::WithTheFrame);
     else
-        UpdateScrollBar();
-    m_drawScrollBars = bDrawScrollBars;
+        UpdateScrollBar(BarDrawing::WithTheFrame);
     // Only taller or shorter, the lines stay where they were and the view keeps its bits: what
     // it gained is already invalid. At the end of a page it scrolls back as it grows, and then
     // every line moves.

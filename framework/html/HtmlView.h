@@ -140,7 +140,10 @@ private:
 
     void Post(Navigation navigation);
     void Complete(const Navigation& navigation);
-    void Relayout();
+    // How a change of the scroll bars shows: drawn at once, or with the frame that a size change
+    // draws again anyway.
+    enum class BarDrawing { Now, WithTheFrame };
+    void Relayout(BarDrawing drawing = BarDrawing::Now);
     CSize ClientSize() const;
     int ClientHeight() const;
     int ClientWidth() const;
@@ -148,9 +151,9 @@ private:
     void ScrollSidewaysTo(int left);
     // The page's x at the view's left edge: 0 when the page fits.
     int MaxScrollLeft() const;
-    void UpdateScrollBar();
-    void UpdateSidewaysScrollBar();
-    void SetScrollBarIfChanged(int nBar, SCROLLINFO& si);
+    void UpdateScrollBar(BarDrawing drawing = BarDrawing::Now);
+    void UpdateSidewaysScrollBar(BarDrawing drawing);
+    void SetScrollBarIfChanged(int nBar, SCROLLINFO& si, BarDrawing drawing);
     // A scroll bar's thumb position while it is dragged.
     int TrackPosition(int nBar) const;
     // Pixels that one notch of the wheel scrolls, by the system's setting of lines or characters.
@@ -190,8 +193,6 @@ private:
     std::string m_locationName;
     Navigation m_pending;
     bool m_hasPending = false;
-    // Cleared while the view is sized: the size change redraws the frame, scroll bars included.
-    bool m_drawScrollBars = true;
     WPARAM m_navigationSerial = 0;
     std::vector<std::string> m_history;
     int m_historyIndex = -1;
