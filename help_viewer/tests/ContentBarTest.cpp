@@ -342,21 +342,45 @@ inline void PrintTo(const CRect& rect, std::ostream* os)
     *os << "(" << rect.left << "," << rect.top << "," << rect.right << "," << rect.bottom << ")";
 }
 
+namespace {
+
+// A contents tree of 40 topics at the top-left of a window of its own.
+struct HostedTree {
+    static constexpr int kWidth = 200;
+    static constexpr int kHeight = 150;
+    CTestHostWnd host;
+    CContentsTree tree;
+    std::vector<HTREEITEM> topics;
+
+    bool Create()
+    {
+        if (!host.CreateHost(kWidth + 100, kHeight + 200, "Tree") ||
+            !tree.Create(Lumidoc::kContentsTreeStyle, CRect(0, 0, kWidth, kHeight), &host, Lumidoc::kContentsTreeId))
+            return false;
+        for (int i = 0; i < 40; ++i)
+            topics.push_back(tree.InsertItem(("Topic " + std::to_string(i)).c_str()));
+        return true;
+    }
+    ~HostedTree()
+    {
+        if (host.GetSafeHwnd() != nullptr)
+            host.DestroyWindow();
+    }
+};
+
+}  // namespace
+
 // A tree that only grows or shrinks in height keeps the rows it drew: only the rows it gained
 // wait to be painted, and the screen then shows what a full repaint draws, scroll bars included.
 // A new width, or a tree that scrolled to fill its new height, is painted whole.
 TEST(ContentBar, TheTreePaintsOnlyTheRowsAHeightChangeGives)
 {
-    constexpr int kWidth = 200;
-    constexpr int kHeight = 150;
-    CTestHostWnd host;
-    ASSERT_TRUE(host.CreateHost(kWidth + 100, kHeight + 200, "Tree"));
-    CContentsTree tree;
-    ASSERT_TRUE(
-        tree.Create(Lumidoc::kContentsTreeStyle, CRect(0, 0, kWidth, kHeight), &host, Lumidoc::kContentsTreeId));
-    HTREEITEM hLast = nullptr;
-    for (int i = 0; i < 40; ++i)
-        hLast = tree.InsertItem(("Topic " + std::to_string(i)).c_str());
+    constexpr int kWidth = HostedTree::kWidth;
+    constexpr int kHeight = HostedTree::kHeight;
+    HostedTree hosted;
+    ASSERT_TRUE(hosted.Create());
+    CContentsTree& tree = hosted.tree;
+    const HTREEITEM hLast = hosted.topics.back();
     tree.UpdateWindow();
     PumpPending();
 
@@ -400,23 +424,16 @@ TEST(ContentBar, TheTreePaintsOnlyTheRowsAHeightChangeGives)
     tree.GetClientRect(&rectClient);
     ASSERT_NE(tree.GetFirstVisibleItem(), hFirst);
     EXPECT_EQ(pending(), rectClient) << "a tree that scrolled is painted whole";
-    host.DestroyWindow();
 }
 
 // The tree's rows are painted as the control draws them itself, and painting them leaves its
 // scroll bar alone: the bar is drawn with the frame, once a size change, not again with the rows.
 TEST(ContentBar, TheTreesRowsPaintAsTheControlDrawsThemAndLeaveItsScrollBar)
 {
-    constexpr int kWidth = 200;
-    constexpr int kHeight = 150;
-    CTestHostWnd host;
-    ASSERT_TRUE(host.CreateHost(kWidth + 100, kHeight + 200, "Tree"));
-    CContentsTree tree;
-    ASSERT_TRUE(
-        tree.Create(Lumidoc::kContentsTreeStyle, CRect(0, 0, kWidth, kHeight), &host, Lumidoc::kContentsTreeId));
-    std::vector<HTREEITEM> items;
-    for (int i = 0; i < 40; ++i)
-        items.push_back(tree.InsertItem(("Topic " + std::to_string(i)).c_str()));
+    HostedTree hosted;
+    ASSERT_TRUE(hosted.Create());
+    CContentsTree& tree = hosted.tree;
+    const std::vector<HTREEITEM>& items = hosted.topics;
     tree.InsertItem("A topic inside", items[1]);
     tree.Expand(items[1], TVE_EXPAND);
     tree.SetFocus();
@@ -457,7 +474,6 @@ TEST(ContentBar, TheTreesRowsPaintAsTheControlDrawsThemAndLeaveItsScrollBar)
     ASSERT_TRUE(whole.CopyFromWindow(hTree, true));
     EXPECT_EQ(whole.Count(kRed, rectBar), rectBar.Width() * rectBar.Height())
         << "the scroll bar was drawn again with the rows";
-    host.DestroyWindow();
 }
 
 namespace {

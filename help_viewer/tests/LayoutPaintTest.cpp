@@ -52,6 +52,13 @@ void Settle()
     PumpPending();
 }
 
+// The frame shown at the size the tests start from, its paints and idle work done.
+void ShowAtViewerSize(CFrameWnd& frame)
+{
+    frame.SetWindowPos(nullptr, 0, 0, kViewerSize.cx, kViewerSize.cy, SWP_NOZORDER | SWP_SHOWWINDOW);
+    Settle();
+}
+
 std::unique_ptr<Canvas> Shot(HWND hWnd)
 {
     CRect rect;
@@ -250,8 +257,7 @@ TEST(LayoutPaint, ResizesInOneDirectionShowWhatARepaintDrawsWhereverTheContentBa
     ASSERT_NE(viewer.Frame(), nullptr);
     CMainFrame& frame = *viewer.Frame();
     const HWND hFrame = frame.GetSafeHwnd();
-    frame.SetWindowPos(nullptr, 0, 0, kViewerSize.cx, kViewerSize.cy, SWP_NOZORDER | SWP_SHOWWINDOW);
-    Settle();
+    ShowAtViewerSize(frame);
     CWorkspaceBar& bar = viewer.ContentBar();
     ASSERT_EQ(DockBarIdOfBar(&bar), static_cast<UINT>(FW_IDW_DOCKBAR_LEFT));
     ExpectEachOneWayResizeShownAsRepainted(frame, "docked_left");
@@ -289,8 +295,7 @@ TEST(LayoutPaint, ResizesInOneDirectionShowWhatARepaintDrawsInEveryLook)
     ViewerFrameFixture viewer("PendrelEn.dll");
     ASSERT_NE(viewer.Frame(), nullptr);
     CMainFrame& frame = *viewer.Frame();
-    frame.SetWindowPos(nullptr, 0, 0, kViewerSize.cx, kViewerSize.cy, SWP_NOZORDER | SWP_SHOWWINDOW);
-    Settle();
+    ShowAtViewerSize(frame);
     const struct {
         UINT nId;
         const char* name;
@@ -392,8 +397,7 @@ TEST(LayoutPaint, ALayoutPaintsNoBarItLeavesInPlace)
     ViewerFrameFixture viewer("PendrelEn.dll");
     ASSERT_NE(viewer.Frame(), nullptr);
     CMainFrame& frame = *viewer.Frame();
-    frame.SetWindowPos(nullptr, 0, 0, kViewerSize.cx, kViewerSize.cy, SWP_NOZORDER | SWP_SHOWWINDOW);
-    Settle();
+    ShowAtViewerSize(frame);
     const HWND hToolBar = frame.GetToolBar().GetSafeHwnd();
     const HWND hSearchBox = ::GetDlgItem(hToolBar, IDC_SEARCH_BOX);
     ASSERT_NE(hSearchBox, nullptr);
@@ -441,8 +445,7 @@ TEST(LayoutPaint, ALayoutDrawsNoFrameOrBackgroundBeforeThePaint)
     ViewerFrameFixture viewer("PendrelEn.dll");
     ASSERT_NE(viewer.Frame(), nullptr);
     CMainFrame& frame = *viewer.Frame();
-    frame.SetWindowPos(nullptr, 0, 0, kViewerSize.cx, kViewerSize.cy, SWP_NOZORDER | SWP_SHOWWINDOW);
-    Settle();
+    ShowAtViewerSize(frame);
     const struct {
         const char* change;
         SIZE size;
@@ -494,8 +497,7 @@ TEST(LayoutPaint, EachSizeOfADragOfTheFramesEdgeIsPaintedAtOnce)
     ASSERT_NE(viewer.Frame(), nullptr);
     CMainFrame& frame = *viewer.Frame();
     const HWND hFrame = frame.GetSafeHwnd();
-    frame.SetWindowPos(nullptr, 0, 0, kViewerSize.cx, kViewerSize.cy, SWP_NOZORDER | SWP_SHOWWINDOW);
-    Settle();
+    ShowAtViewerSize(frame);
     frame.SendMessage(WM_ENTERSIZEMOVE);
     const SIZE sizes[] = {{kViewerSize.cx - 40, kViewerSize.cy - 30},
                           {kViewerSize.cx + 20, kViewerSize.cy},
@@ -598,8 +600,7 @@ TEST(LayoutPaint, NoLayoutPaintsTheFramesBackgroundWhereABarOrThePageStands)
     ASSERT_NE(viewer.Frame(), nullptr);
     CMainFrame& frame = *viewer.Frame();
     const HWND hFrame = frame.GetSafeHwnd();
-    frame.SetWindowPos(nullptr, 0, 0, kViewerSize.cx, kViewerSize.cy, SWP_NOZORDER | SWP_SHOWWINDOW);
-    Settle();
+    ShowAtViewerSize(frame);
     EraseWatch watch(hFrame);
     constexpr int kResizeSteps = 6;
     constexpr int kStepPixels = 24;
