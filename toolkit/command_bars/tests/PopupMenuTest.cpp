@@ -97,6 +97,21 @@ protected:
             pPopup->CloseMenu(FALSE);
         PumpPending();
     }
+    // The place a context menu of three items takes at the point, with a margin round it.
+    CRect PlaceOfContextMenu(CPoint pt)
+    {
+        CWTKPopupMenu* pPopup = OpenContextMenu(ThreeItemMenu(), pt);
+        if (pPopup == nullptr)
+            return CRect();
+        CRect rect = WindowRect(pPopup);
+        Close(pPopup);
+        rect.InflateRect(10, 10);
+        return rect;
+    }
+    static HMENU ThreeItemMenu()
+    {
+        return BuildMenu({{ID_TEST_NEW, "&New"}, {ID_TEST_OPEN, "&Open..."}, {ID_TEST_SAVE, "&Save"}});
+    }
 
     PopupSeams m_seams;
     CPopupTestFrame* m_pFrame = nullptr;
@@ -626,7 +641,7 @@ TEST_F(PopupFixture, AShadowTakesUpTheNewLookBelowItWhenUpdated)
     };
     const CRect rectFrame = WindowRect(m_pFrame);
     for (const Case& c : cases) {
-        HMENU hMenu = BuildMenu({{ID_TEST_NEW, "&New"}, {ID_TEST_OPEN, "&Open..."}, {ID_TEST_SAVE, "&Save"}});
+        HMENU hMenu = ThreeItemMenu();
         CWTKPopupMenu* pPopup = OpenContextMenu(hMenu, rectFrame.TopLeft() + CPoint(120, 90));
         ASSERT_NE(pPopup, nullptr) << c.pszName;
         ASSERT_GT(pPopup->GetShadowDepth(), 0) << c.pszName << ": the popup lies inside its frame";
@@ -657,18 +672,13 @@ TEST_F(PopupFixture, AShadowShowsTheWindowsBelowItThatWaitedToBePainted)
 {
     WTKGetCommandBarSettings().bMenuShadows = TRUE;
     const CPoint ptOpen = WindowRect(m_pFrame).TopLeft() + CPoint(120, 90);
-    HMENU hMenu = BuildMenu({{ID_TEST_NEW, "&New"}, {ID_TEST_OPEN, "&Open..."}, {ID_TEST_SAVE, "&Save"}});
-    CWTKPopupMenu* pPopup = OpenContextMenu(hMenu, ptOpen);
-    ASSERT_NE(pPopup, nullptr);
-    CRect rectBelow = WindowRect(pPopup);
-    Close(pPopup);
-    rectBelow.InflateRect(10, 10);
+    const CRect rectBelow = PlaceOfContextMenu(ptOpen);
+    ASSERT_FALSE(rectBelow.IsRectEmpty());
     HWND hBlack = CreateBlackWindow(m_pFrame, rectBelow);
     ASSERT_NE(hBlack, nullptr);
     ASSERT_TRUE(::GetUpdateRect(hBlack, nullptr, FALSE)) << "the window below has painted already";
 
-    hMenu = BuildMenu({{ID_TEST_NEW, "&New"}, {ID_TEST_OPEN, "&Open..."}, {ID_TEST_SAVE, "&Save"}});
-    pPopup = OpenContextMenu(hMenu, ptOpen);
+    CWTKPopupMenu* pPopup = OpenContextMenu(ThreeItemMenu(), ptOpen);
     ASSERT_NE(pPopup, nullptr);
     ASSERT_GT(pPopup->GetShadowDepth(), 0) << "the popup lies inside its frame";
     const COLORREF clrShadow = RightShadowPixel(pPopup);
@@ -685,18 +695,14 @@ TEST_F(PopupFixture, AnAnimationStartsFromTheWindowsBelowItThatWaitedToBePainted
     WTKGetCommandBarSettings().bMenuShadows = FALSE;
     WTKGetCommandBarSettings().menuAnimation = WTKMenuAnimation::Fade;
     const CPoint ptOpen = WindowRect(m_pFrame).TopLeft() + CPoint(120, 90);
-    HMENU hMenu = BuildMenu({{ID_TEST_NEW, "&New"}, {ID_TEST_OPEN, "&Open..."}, {ID_TEST_SAVE, "&Save"}});
-    CWTKPopupMenu* pPopup = OpenContextMenu(hMenu, ptOpen);
-    ASSERT_NE(pPopup, nullptr);
-    CRect rectBelow = WindowRect(pPopup);
-    Close(pPopup);
-    rectBelow.InflateRect(10, 10);
+    const CRect rectBelow = PlaceOfContextMenu(ptOpen);
+    ASSERT_FALSE(rectBelow.IsRectEmpty());
     HWND hBelow = CreatePaintedBlueWindow(m_pFrame, rectBelow);
     ASSERT_NE(hBelow, nullptr);
     ASSERT_TRUE(::GetUpdateRect(hBelow, nullptr, FALSE)) << "the window below has painted already";
 
-    hMenu = BuildMenu({{ID_TEST_NEW, "&New"}, {ID_TEST_OPEN, "&Open..."}, {ID_TEST_SAVE, "&Save"}});
-    pPopup = CWTKPopupMenu::Open(std::make_unique<CWTKPopupMenu>(), m_pFrame, ptOpen.x, ptOpen.y, hMenu, FALSE, TRUE);
+    CWTKPopupMenu* pPopup = CWTKPopupMenu::Open(std::make_unique<CWTKPopupMenu>(), m_pFrame, ptOpen.x, ptOpen.y,
+                                                ThreeItemMenu(), FALSE, TRUE);
     ASSERT_NE(pPopup, nullptr);
     EXPECT_EQ(pPopup->GetShadowDepth(), 0);
     // The clock stands still: the fade stays at its first frame, which is all screen below. The
@@ -782,7 +788,7 @@ TEST_F(PopupFixture, ACloseFromAnotherThreadWaitsWhileThePopupReadsTheScreen)
 {
     const CPoint ptOpen = WindowRect(m_pFrame).TopLeft() + CPoint(120, 90);
     const auto menu = [] {
-        return BuildMenu({{ID_TEST_NEW, "&New"}, {ID_TEST_OPEN, "&Open..."}, {ID_TEST_SAVE, "&Save"}});
+        return ThreeItemMenu();
     };
     const auto openClosedWhileMade = [&](std::optional<CloseFromAnotherThread>& close) {
         return CWTKPopupMenu::Open(std::make_unique<CPopupClosedWhileMade>(close), m_pFrame, ptOpen.x, ptOpen.y, menu(),
@@ -882,7 +888,7 @@ TEST_F(PopupFixture, TheIdlePromptComesBackWhenAContextMenuClosesHoweverItCloses
     for (const auto& owner : owners) {
         for (const auto& way : ways) {
             SCOPED_TRACE(std::string(owner.pszName) + ", " + way.pszName);
-            HMENU hMenu = BuildMenu({{ID_TEST_NEW, "&New"}, {ID_TEST_OPEN, "&Open..."}, {ID_TEST_SAVE, "&Save"}});
+            HMENU hMenu = ThreeItemMenu();
             CWTKPopupMenu* pPopup = CWTKPopupMenu::Open(std::make_unique<CWTKPopupMenu>(), owner.pOwner, ptOpen.x,
                                                         ptOpen.y, hMenu, FALSE, FALSE);
             ASSERT_NE(pPopup, nullptr);
