@@ -787,12 +787,9 @@ private:
 TEST_F(PopupFixture, ACloseFromAnotherThreadWaitsWhileThePopupReadsTheScreen)
 {
     const CPoint ptOpen = WindowRect(m_pFrame).TopLeft() + CPoint(120, 90);
-    const auto menu = [] {
-        return ThreeItemMenu();
-    };
     const auto openClosedWhileMade = [&](std::optional<CloseFromAnotherThread>& close) {
-        return CWTKPopupMenu::Open(std::make_unique<CPopupClosedWhileMade>(close), m_pFrame, ptOpen.x, ptOpen.y, menu(),
-                                   FALSE, TRUE);
+        return CWTKPopupMenu::Open(std::make_unique<CPopupClosedWhileMade>(close), m_pFrame, ptOpen.x, ptOpen.y,
+                                   ThreeItemMenu(), FALSE, TRUE);
     };
     struct Case {
         const char* pszName;
@@ -806,7 +803,7 @@ TEST_F(PopupFixture, ACloseFromAnotherThreadWaitsWhileThePopupReadsTheScreen)
         {"opening with a fade and no shadow", FALSE, WTKMenuAnimation::Fade, openClosedWhileMade},
         {"updating its shadow", TRUE, WTKMenuAnimation::None,
          [&](std::optional<CloseFromAnotherThread>& close) {
-             CWTKPopupMenu* pPopup = OpenContextMenu(menu(), ptOpen);
+             CWTKPopupMenu* pPopup = OpenContextMenu(ThreeItemMenu(), ptOpen);
              if (pPopup == nullptr || pPopup->GetShadowDepth() == 0)
                  return static_cast<CWTKPopupMenu*>(nullptr);
              close.emplace(pPopup->GetSafeHwnd());
