@@ -17,9 +17,9 @@ struct ScrollBarsShown {
         Read(hWnd, SB_VERT, vert);
         Read(hWnd, SB_HORZ, horz);
     }
-    bool operator==(const ScrollBarsShown& other) const
+    bool operator!=(const ScrollBarsShown& other) const
     {
-        return style == other.style && Same(vert, other.vert) && Same(horz, other.horz);
+        return style != other.style || !Same(vert, other.vert) || !Same(horz, other.horz);
     }
 
 private:
@@ -69,11 +69,10 @@ void CContentsTree::OnSize(UINT nType, int cx, int cy)
     const int nHorzPos = GetScrollPos(SB_HORZ);
 
     // The tree sets its scroll bars at every size change and they draw themselves at once; the
-    // resize draws them again. Hidden meanwhile (which also drops what waited to be painted),
-    // they are drawn once, below.
+    // resize draws them again. Held meanwhile, they are drawn once, below.
     const BOOL bShown = (GetStyle() & WS_VISIBLE) != 0;
     if (bShown)
-        ::DefWindowProcA(m_hWnd, WM_SETREDRAW, FALSE, 0);
+        HoldDrawing(TRUE);
     CTreeCtrl::OnSize(nType, cx, cy);
     // Its scroll bars may have come or gone meanwhile: the client size is read again.
     CRect rectClient;
@@ -81,7 +80,7 @@ void CContentsTree::OnSize(UINT nType, int cx, int cy)
     m_sizeClient = rectClient.Size();
     if (!bShown)
         return;
-    ::DefWindowProcA(m_hWnd, WM_SETREDRAW, TRUE, 0);
+    HoldDrawing(FALSE);
     RedrawFrame(rectClient);
     if (nType != SIZE_RESTORED || !bWaiting || rectClient.Width() != sizeOld.cx || sizeOld.cy <= 0 ||
         GetFirstVisibleItem() != hFirstVisible || GetScrollPos(SB_HORZ) != nHorzPos) {
@@ -92,6 +91,13 @@ void CContentsTree::OnSize(UINT nType, int cx, int cy)
     ::InvalidateRgn(m_hWnd, rgnWaiting, TRUE);
     if (rectClient.Height() > sizeOld.cy)
         InvalidateRect(CRect(0, sizeOld.cy, rectClient.Width(), rectClient.Height()), TRUE);
+}
+
+void CContentsTree::HoldDrawing(BOOL bHold)
+{
+    // Through the default handling, not the control's own: the window is marked as not drawing
+    // (which also drops what waited to be painted) while the control goes on as if it drew.
+    ::DefWindowProcA(m_hWnd, WM_SETREDRAW, bHold ? FALSE : TRUE, 0);
 }
 
 void CContentsTree::RedrawFrame(const CRect& rectClient)
@@ -120,11 +126,11 @@ void CContentsTree::OnPaint()
     const ScrollBarsShown barsBefore(m_hWnd);
     {
         CMemDC buffer(&dc, rectPaint);
-        ::DefWindowProcA(m_hWnd, WM_SETREDRAW, FALSE, 0);
+        HoldDrawing(TRUE);
         SendMessage(WM_PRINTCLIENT, reinterpret_cast<WPARAM>(buffer.GetSafeHdc()), PRF_ERASEBKGND | PRF_CLIENT);
-        ::DefWindowProcA(m_hWnd, WM_SETREDRAW, TRUE, 0);
+        HoldDrawing(FALSE);
     }
     // Set differently after all: the frame is drawn again.
-    if (!(ScrollBarsShown(m_hWnd) == barsBefore))
+    if (ScrollBarsShown(m_hWnd) != barsBefore)
         RedrawWindow(nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
 }

@@ -11,6 +11,8 @@ protected:
     LRESULT OnNcCalcSize(WPARAM wParam, LPARAM lParam);
     void OnSize(UINT nType, int cx, int cy);
     void OnPaint();
+    // While held, what the control sets (its scroll bars) is not drawn.
+    void HoldDrawing(BOOL bHold);
     // The non-client area (the scroll bars) waits to be painted again.
     void RedrawFrame(const CRect& rectClient);
     DECLARE_MESSAGE_MAP()

@@ -518,7 +518,8 @@ void CWTKStatusBar::OnSize(UINT /*nType*/, int /*cx*/, int /*cy*/)
 
 void CWTKStatusBar::InvalidateChangedPanes(const std::vector<CRect>& rectsBefore, const CRect& rectGripBefore)
 {
-    for (size_t i = 0; i < m_panes.size() && i < rectsBefore.size(); ++i) {
+    // A layout keeps the panes (SetIndicators alone makes them): each is compared with itself.
+    for (size_t i = 0; i < rectsBefore.size(); ++i) {
         const CRect& rectOld = rectsBefore[i];
         const CRect& rectNew = m_panes[i].rect;
         if (rectOld == rectNew)
@@ -536,8 +537,6 @@ void CWTKStatusBar::InvalidateChangedPanes(const std::vector<CRect>& rectsBefore
             InvalidateRect(rectNew, FALSE);
         }
     }
-    if (rectsBefore.size() != m_panes.size())
-        Invalidate(FALSE);
     if (rectGripBefore != m_rectSizeBox) {
         InvalidateRect(rectGripBefore, FALSE);
         InvalidateRect(m_rectSizeBox, FALSE);

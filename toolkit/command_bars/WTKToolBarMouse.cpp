@@ -92,7 +92,6 @@ BOOL DisablesIfNoHandler(BOOL bDisableIfNoHandler, UINT nID)
     return bDisableIfNoHandler && !WTKIsUserToolCmd(nID);
 }
 
-// The pointer is over one of the bar's child controls now.
 // The window under the pointer; null when the pointer cannot be read.
 HWND WindowUnderPointer()
 {
@@ -105,6 +104,7 @@ BOOL IsControlOf(HWND hWndBar, HWND hWnd)
     return hWnd != nullptr && hWnd != hWndBar && ::IsChild(hWndBar, hWnd);
 }
 
+// The pointer is over one of the bar's child controls now.
 BOOL IsPointerOverControlOf(HWND hWndBar)
 {
     return IsControlOf(hWndBar, WindowUnderPointer());
