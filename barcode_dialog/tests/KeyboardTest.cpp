@@ -353,14 +353,21 @@ private:
     bool m_cameBack = false;
 };
 
-using KeyboardTest = LoadDialogFixture;
+class KeyboardTest : public LoadDialogFixture {
+protected:
+    // The dialog opens with the stored settings: the defaults, Full ASCII on or off.
+    bool SaveDefaultsWithFullAscii(bool bFullAscii) const
+    {
+        BarcodeSettings settings {};
+        CSettingsFile::SetDefaults(settings);
+        settings.fullAscii = bFullAscii ? 1 : 0;
+        return CSettingsFile(SettingsPath().c_str()).Save(settings);
+    }
+};
 
 TEST_F(KeyboardTest, TabWithoutFullAsciiStopsOnlyOnControlsThatShow)
 {
-    BarcodeSettings settings {};
-    CSettingsFile::SetDefaults(settings);
-    settings.fullAscii = 0;
-    ASSERT_TRUE(CSettingsFile(SettingsPath().c_str()).Save(settings));
+    ASSERT_TRUE(SaveDefaultsWithFullAscii(false));
 
     TabRound round;
     bool focused = false;
@@ -397,10 +404,7 @@ TEST_F(KeyboardTest, ArrowKeysStopOnlyOnControlsAPersonCanUse)
     };
     for (const Layout& layout : {Layout {"wide, Full ASCII on", true}, Layout {"narrow, Full ASCII off", false}}) {
         SCOPED_TRACE(layout.name);
-        BarcodeSettings settings {};
-        CSettingsFile::SetDefaults(settings);
-        settings.fullAscii = layout.fullAscii ? 1 : 0;
-        ASSERT_TRUE(CSettingsFile(SettingsPath().c_str()).Save(settings));
+        ASSERT_TRUE(SaveDefaultsWithFullAscii(layout.fullAscii));
 
         ArrowRound round;
         bool focused = false;

@@ -545,23 +545,29 @@ TEST_F(PopupFixture, ContextMenuScreenshot)
     Close(pPopup);
 }
 
-// A window painted black all over, put under a popup as the new look of what lies below it.
-HWND CreateBlackWindow(CWnd* pParent, const CRect& rectScreen)
+// A child window of its own class on top of the others at a place on the screen.
+HWND CreateTopChild(CWnd* pParent, const CRect& rectScreen, const char* pszClass, WNDPROC pfnProc, HBRUSH hbrBackground)
 {
-    static const char kClass[] = "PopupTestBlack";
     WNDCLASSA wc = {};
-    wc.lpfnWndProc = ::DefWindowProcA;
+    wc.lpfnWndProc = pfnProc;
     wc.hInstance = ::GetModuleHandleA(nullptr);
-    wc.hbrBackground = static_cast<HBRUSH>(::GetStockObject(BLACK_BRUSH));
-    wc.lpszClassName = kClass;
+    wc.hbrBackground = hbrBackground;
+    wc.lpszClassName = pszClass;
     ::RegisterClassA(&wc);  // fails harmlessly once registered
     CRect rect = rectScreen;
     pParent->ScreenToClient(&rect);
-    HWND hWnd = ::CreateWindowExA(0, kClass, "", WS_CHILD | WS_VISIBLE, rect.left, rect.top, rect.Width(),
+    HWND hWnd = ::CreateWindowExA(0, pszClass, "", WS_CHILD | WS_VISIBLE, rect.left, rect.top, rect.Width(),
                                   rect.Height(), pParent->GetSafeHwnd(), nullptr, wc.hInstance, nullptr);
     if (hWnd != nullptr)
         ::SetWindowPos(hWnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     return hWnd;
+}
+
+// A window painted black all over, put under a popup as the new look of what lies below it.
+HWND CreateBlackWindow(CWnd* pParent, const CRect& rectScreen)
+{
+    return CreateTopChild(pParent, rectScreen, "PopupTestBlack", ::DefWindowProcA,
+                          static_cast<HBRUSH>(::GetStockObject(BLACK_BRUSH)));
 }
 
 // A window that shows its colour only once it paints: it erases nothing when shown, as a window
@@ -586,19 +592,7 @@ LRESULT CALLBACK PaintedBlueProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM 
 
 HWND CreatePaintedBlueWindow(CWnd* pParent, const CRect& rectScreen)
 {
-    static const char kClass[] = "PopupTestPaintedBlue";
-    WNDCLASSA wc = {};
-    wc.lpfnWndProc = &PaintedBlueProc;
-    wc.hInstance = ::GetModuleHandleA(nullptr);
-    wc.lpszClassName = kClass;
-    ::RegisterClassA(&wc);  // fails harmlessly once registered
-    CRect rect = rectScreen;
-    pParent->ScreenToClient(&rect);
-    HWND hWnd = ::CreateWindowExA(0, kClass, "", WS_CHILD | WS_VISIBLE, rect.left, rect.top, rect.Width(),
-                                  rect.Height(), pParent->GetSafeHwnd(), nullptr, wc.hInstance, nullptr);
-    if (hWnd != nullptr)
-        ::SetWindowPos(hWnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-    return hWnd;
+    return CreateTopChild(pParent, rectScreen, "PopupTestPaintedBlue", &PaintedBlueProc, nullptr);
 }
 
 // The popup as it paints itself now: a pixel in the middle of its right shadow strip.
