@@ -1093,6 +1093,9 @@ void CWTKPopupMenu::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
         auto* pHot = dynamic_cast<CWTKToolbarMenuButton*>(m_pMenuBar->GetHighlightedButton());
         if (pHot != nullptr && pHot->HasMenu() && !pHot->IsDroppedDown() && pHot->OpenPopupMenu(m_pMenuBar.get())) {
             pHot->SelectFirstPopupItem();
+        } else if (pParentPopup != nullptr && m_pMenuBar->GetHighlighted() < 0) {
+            // A sub-menu the pointer opened, no item of it chosen yet: the key goes into it.
+            OnKeyDown(VK_HOME, nRepCnt, nFlags);
         } else if (pParentBar != nullptr) {
             pParentBar->NextMenu();
         } else if (pParentPopup != nullptr && pParentPopup->GetSafeHwnd() != nullptr) {

@@ -271,6 +271,29 @@ TEST_F(PopupFixture, SubMenuWithoutRoomOnTheRightOpensOnTheLeft)
     Close(pPopup);
 }
 
+// A sub-menu the pointer opened has no item chosen: Right goes into it, to its first item, and
+// leaves both menus open.
+TEST_F(PopupFixture, RightGoesIntoASubMenuThePointerOpened)
+{
+    HMENU hMenu =
+        BuildMenu({{ID_TEST_NEW, "&New"}, {0, "\1&More"}, {ID_TEST_OPEN, "&Open"}, {ID_TEST_SAVE, "&Save"}, {0, "\2"}});
+    CWTKPopupMenu* pPopup = OpenContextMenu(hMenu, CPoint(300, 200));
+    ASSERT_NE(pPopup, nullptr);
+    auto* pItem = pPopup->GetMenuItem(1);
+    ASSERT_NE(pItem, nullptr);
+    ASSERT_TRUE(pItem->OpenPopupMenu());
+    CWTKPopupMenu* pSub = pItem->GetPopupMenu();
+    ASSERT_NE(pSub, nullptr);
+    PumpPending();
+    ASSERT_LT(pSub->GetMenuBar()->GetHighlighted(), 0);
+    pSub->SendMessage(WM_KEYDOWN, VK_RIGHT);
+    PumpPending();
+    ASSERT_EQ(pItem->GetPopupMenu(), pSub) << "the sub-menu closed";
+    EXPECT_EQ(pSub->GetMenuBar()->GetHighlighted(), 0) << "Right did not go into the sub-menu";
+    Close(pSub);
+    Close(pPopup);
+}
+
 TEST_F(PopupFixture, AnimationsAdvanceByTheElapsedStepsToTheirEndState)
 {
     struct Case {
