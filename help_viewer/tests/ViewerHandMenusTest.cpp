@@ -107,10 +107,14 @@ void KeyboardMenusMoveWrapAndClose(Session& s)
     const HWND view = s.WaitForPopup([&](LONG left) { return left > fileLeft; });
     ASSERT_NE(view, nullptr) << "Right did not move to View";
     const LONG viewLeft = WindowRect(view).left;
-    // View's first item is a sub-menu, which its hot item opens by itself after the menu delay;
-    // Right then goes on to the next title.
+    // View's first item is a sub-menu, which its hot item opens by itself after the menu delay:
+    // Right goes into it, to its first item; Right again, from an item without a sub-menu, goes on
+    // to the next title.
     ASSERT_TRUE(s.WaitForPopups(2)) << "waited for View's first sub-menu to open by itself; open: "
                                     << MenuPopups(*s.viewer, s.frame).size() << " menus";
+    ViewerHand::Key(VK_RIGHT);
+    ASSERT_TRUE(s.WaitForPopups(2)) << "Right into View's first sub-menu left " << MenuPopups(*s.viewer, s.frame).size()
+                                    << " menus open";
     ViewerHand::Key(VK_RIGHT);
     const HWND help = s.WaitForPopup([&](LONG left) { return left > viewLeft; });
     ASSERT_NE(help, nullptr) << "Right did not move to Help";
