@@ -9,10 +9,18 @@
 
 namespace {
 
-// The clipboard, open for an owner while the object lives.
+// The clipboard, open for an owner while the object lives; held elsewhere, it is tried again for
+// a short while.
 class CClipboardOpen {
 public:
-    explicit CClipboardOpen(HWND hOwner) : m_open(::OpenClipboard(hOwner) != FALSE) {}
+    explicit CClipboardOpen(HWND hOwner)
+    {
+        for (int attempt = 0; attempt < HtmlConst::kClipboardOpenAttempts && !m_open; ++attempt) {
+            if (attempt > 0)
+                ::Sleep(HtmlConst::kClipboardRetryMs);
+            m_open = ::OpenClipboard(hOwner) != FALSE;
+        }
+    }
     ~CClipboardOpen()
     {
         if (m_open)
@@ -24,7 +32,7 @@ public:
     bool IsOpen() const { return m_open; }
 
 private:
-    bool m_open;
+    bool m_open = false;
 };
 
 bool IsSelectable(const CHtmlBox& box)

@@ -84,12 +84,17 @@ public:
     }
     ~ClipboardHolder()
     {
+        Release();
+        m_thread.join();
+    }
+    // Lets go of the clipboard (from any thread); the holder stays until it is destroyed.
+    void Release()
+    {
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             m_release = true;
         }
         m_changed.notify_all();
-        m_thread.join();
     }
     bool Holds() const { return m_state == 1; }
 
@@ -403,6 +408,26 @@ TEST_F(HtmlSelectionTest, AClipboardHeldElsewhereLeavesSelectionAndPageAlone)
     EXPECT_EQ(std::string(m_view.GetLayoutDump()), layout);
     EXPECT_EQ(std::string(m_view.GetLocationURL()), PageAddress("3"));
     EXPECT_TRUE(m_view.CopySelection()) << "the clipboard is free again";
+    EXPECT_EQ(ClipboardText(), std::wstring(selected.begin(), selected.end()));
+}
+
+// Another program's copy holds the clipboard for a moment: the copy waits for it.
+TEST_F(HtmlSelectionTest, ACopyWaitsForAClipboardHeldForAMoment)
+{
+    Go(PageAddress("3"));
+    Drag(At("Paragraph 1 of", Edge::Start), At("Paragraph 1 of", Edge::End));
+    const std::string selected(m_view.GetSelectedText());
+    ASSERT_FALSE(selected.empty());
+    PutOnClipboard(L"before");
+    ClipboardHolder other;
+    ASSERT_TRUE(other.Holds());
+    std::thread release([&other] {
+        ::Sleep(60);
+        other.Release();
+    });
+    const BOOL bCopied = m_view.CopySelection();
+    release.join();
+    EXPECT_TRUE(bCopied) << "the copy gave up while the clipboard was held for 60 ms";
     EXPECT_EQ(ClipboardText(), std::wstring(selected.begin(), selected.end()));
 }
 
