@@ -188,6 +188,21 @@ public:
     }
 
     bool CameBack() const { return !m_stops.empty() && m_stops.back().id == IDC_DATA_EDIT; }
+    bool StoppedOn(int id) const
+    {
+        for (const Stop& stop : m_stops)
+            if (stop.id == id)
+                return true;
+        return false;
+    }
+    // Every stop by id, in order.
+    std::string Stops() const
+    {
+        std::ostringstream stops;
+        for (const Stop& stop : m_stops)
+            stops << stop.id << ' ';
+        return stops.str();
+    }
     // The stops on controls that do not show, by id.
     std::string Unseen() const
     {
@@ -488,6 +503,30 @@ TEST_F(KeyboardTest, CopyWhileTheClipboardIsHeldIsToldBesideTheKeptBarcode)
     EXPECT_EQ(data, "ab1");
     EXPECT_EQ(ClipboardText(), "before");
     EXPECT_TRUE(saved);
+}
+
+TEST_F(KeyboardTest, TabWithFullAsciiPassesTheWebLinkBy)
+{
+    ASSERT_TRUE(SaveDefaultsWithFullAscii(true));
+
+    TabRound round;
+    bool focused = false;
+    InsertBarcodeData record {};
+    Run(&record,
+        {
+            Check([](HWND dialog) { ClickOn(::GetDlgItem(dialog, IDC_DATA_EDIT)); }),
+            WaitUntil([&] {
+                focused = ::GetDlgCtrlID(::GetFocus()) == IDC_DATA_EDIT;
+                return focused;
+            }),
+            round.Walk(),
+            CloseBox(),
+        });
+    ASSERT_TRUE(focused) << "waited for a click to put the focus into the data edit; it did not get there";
+    EXPECT_TRUE(round.CameBack()) << "pressed Tab " << round.Count() << " times without coming back to the data edit";
+    EXPECT_EQ(round.Unseen(), "") << "Tab stopped on these controls, which do not show";
+    // The link draws no focus: a person tabbing onto it would see the focus vanish.
+    EXPECT_FALSE(round.StoppedOn(IDC_WEB_LINK)) << "Tab stopped on the web link; every stop: " << round.Stops();
 }
 
 }  // namespace
