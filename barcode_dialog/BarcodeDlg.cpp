@@ -20,6 +20,7 @@ BEGIN_MESSAGE_MAP(CBarcodeDlg, CDialog)
     ON_COMMAND_RANGE(IDC_START_STOP_FIRST, IDC_START_STOP_LAST, OnStartStop)
     ON_BN_CLICKED(IDC_ENCODE_COPY, OnEncodeCopy)
     ON_EN_CHANGE(IDC_DATA_EDIT, OnDataChanged)
+    ON_EN_MAXTEXT(IDC_DATA_EDIT, OnDataFull)
     ON_BN_CLICKED(IDC_COPY_FONT_INFO, OnCopyFontInfo)
     ON_BN_CLICKED(IDC_COPY_CLIPBOARD, CopyToClipboard)
     ON_CBN_SELCHANGE(IDC_CHAR_VIEW, UpdateCharButtons)
@@ -40,10 +41,6 @@ namespace {
 
 const UINT kCharLabelFirst[] = {IDS_CHAR_NAME_FIRST, IDS_CHAR_KEYBOARD_FIRST, IDS_CHAR_ASCII_FIRST};
 constexpr int kCharButtonCount = IDC_CHAR_BUTTON_LAST - IDC_CHAR_BUTTON_FIRST + 1;
-constexpr int kTokenLength = CCode39::kTokenLength;
-// The record holds 254 characters of encoded text: start, stop, check character and at most
-// two characters for every character of data (Full ASCII pairs).
-constexpr int kMaxDataLength = (static_cast<int>(sizeof(InsertBarcodeData::text)) - 1 - 3) / 2;
 constexpr int kMaxFaceLength = 49;
 constexpr int kPointSizeChars = 5;
 constexpr int kDefaultPoints = 12;
@@ -114,7 +111,6 @@ BOOL CBarcodeDlg::OnInitDialog()
     CDialog::OnInitDialog();
     SubclassControls();
     FillCombos();
-    m_dataEdit.LimitText(kMaxDataLength);
 
     SetIcon(m_hIcon, TRUE);
     SetIcon(m_hIcon, FALSE);
@@ -363,9 +359,15 @@ void CBarcodeDlg::OnFullAscii()
     const int width = m_settings.fullAscii ? Dravel::kWideWidth : Dravel::kNarrowWidth;
     SetWindowPos(nullptr, 0, 0, width, Dravel::kDialogHeight, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     ShowCharPanel(m_settings.fullAscii);
-    if (m_settings.fullAscii)
+    if (m_settings.fullAscii) {
+        // Standard data can take more places the Full ASCII way: "$" becomes "/D".
+        m_dataEdit.SetFullAscii(TRUE);
         return;
+    }
+    // Counted the standard way only once validated: valid data never takes more places so, and
+    // invalid data is emptied rather than cut.
     if (ValidateData()) {
+        m_dataEdit.SetFullAscii(FALSE);
         OnEncodeCopy();
         return;
     }
@@ -373,6 +375,7 @@ void CBarcodeDlg::OnFullAscii()
     m_preview.Clear();
     // Emptied before the flash starts: the edit's change notice stops any flash.
     m_dataEdit.SetWindowText("");
+    m_dataEdit.SetFullAscii(FALSE);
     FlashControl(IDC_DATA_EDIT);
     m_dataEdit.SetFocus();
 }
@@ -430,6 +433,14 @@ void CBarcodeDlg::OnDataChanged()
     m_flash.Stop();
 }
 
+void CBarcodeDlg::OnDataFull()
+{
+    // The data edit keeps what the barcode holds and says why the rest did not go in.
+    FlashControl(IDC_DATA_EDIT);
+    ShowNotice(IDS_DATA_FULL_NOTICE);
+    SetTimer(Dravel::kNoticeTimerId, Dravel::kNoticeTimerMs, nullptr);
+}
+
 void CBarcodeDlg::OnCopyFontInfo()
 {
     m_settings.copyFontInfo = IsDlgButtonChecked(IDC_COPY_FONT_INFO) ? 1 : 0;
@@ -459,10 +470,7 @@ void CBarcodeDlg::OnControlCharButton(UINT nID)
         name = "ES";
     else if (name == "DEL")
         name = "DE";
-    CString data = GetData();
-    // A token that would not fit the encoded text's field is not added.
-    if (data.GetLength() + kTokenLength <= kMaxDataLength)
-        m_dataEdit.SetWindowText(data + "<" + name + ">");
+    m_dataEdit.Append("<" + name + ">");
     m_dataEdit.SetFocus();
     m_dataEdit.SendMessage(WM_KEYDOWN, VK_END, 0);
 }

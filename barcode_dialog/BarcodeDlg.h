@@ -3,6 +3,7 @@
 #pragma once
 
 #include "BarcodeSettings.h"
+#include "DataEdit.h"
 #include "FadeStatic.h"
 #include "FlashFrame.h"
 #include "HyperLinkButton.h"
@@ -13,7 +14,6 @@
 #include "core/String.h"
 #include "win/ComboBox.h"
 #include "win/Dialog.h"
-#include "win/Edit.h"
 
 class CBarcodeDlg : public CDialog {
 public:
@@ -49,6 +49,7 @@ protected:
     void OnPointSizeChosen();
     void OnStartStop(UINT nID);
     void OnDataChanged();
+    void OnDataFull();
     void OnCopyFontInfo();
     void UpdateCharButtons();
     void OnControlCharButton(UINT nID);
@@ -91,7 +92,7 @@ private:
     CFadeStatic m_preview;
     CComboBox m_charView;
     CFadeStatic m_display;
-    CEdit m_dataEdit;
+    CDataEdit m_dataEdit;
     CComboBox m_pointSize;
     CComboBox m_fontCombo;
     HICON m_hIcon = nullptr;

@@ -2,6 +2,8 @@
 
 #include "DialogConstants.h"
 
+#include "win/ClipboardOpen.h"
+
 #include <cstring>
 #include <memory>
 #include <type_traits>
@@ -28,34 +30,6 @@ GlobalBlock MakeClipboardBlock(const CString& text)
     ::GlobalUnlock(block.get());
     return block;
 }
-
-// The clipboard, open for a window while the object lives. A clipboard viewer or another
-// program's copy holds it for a moment: it is tried again for a short while before giving up.
-class CClipboardOpening {
-public:
-    explicit CClipboardOpening(HWND hOwner)
-    {
-        for (int attempt = 0; attempt < Dravel::kClipboardOpenAttempts; ++attempt) {
-            if (attempt > 0)
-                ::Sleep(Dravel::kClipboardRetryMs);
-            m_open = ::OpenClipboard(hOwner) != FALSE;
-            if (m_open)
-                return;
-        }
-    }
-    ~CClipboardOpening()
-    {
-        if (m_open)
-            ::CloseClipboard();
-    }
-    CClipboardOpening(const CClipboardOpening&) = delete;
-    CClipboardOpening& operator=(const CClipboardOpening&) = delete;
-
-    bool IsOpen() const { return m_open; }
-
-private:
-    bool m_open = false;
-};
 
 // The rich text of an encoded string: every "\", "{" and "}" of it is escaped, so that a reader
 // reads back exactly the string, start and stop characters included.
@@ -95,7 +69,7 @@ BOOL CClipboardWriter::Write(CWnd* pOwner) const
         if (blocks.back() == nullptr)
             return FALSE;
     }
-    CClipboardOpening clipboard(pOwner->GetSafeHwnd());
+    CClipboardOpen clipboard(pOwner->GetSafeHwnd());
     if (!clipboard.IsOpen() || !::EmptyClipboard())
         return FALSE;
     for (size_t i = 0; i < blocks.size(); ++i) {

@@ -61,9 +61,6 @@ constexpr const char kRichTextFormatName[] = "Rich Text Format";
 // a control symbol.
 constexpr const char kRichTextFormat[] = "{\\rtf1{\\fonttbl{\\f0\\fnil\\fcharset0 %s;}}\n\\pard\\f0\\fs24 %s\\\n}";
 constexpr SIZE_T kClipboardBlockStep = 4096;
-// Another program may hold the clipboard for a moment: about a quarter of a second in all.
-constexpr int kClipboardOpenAttempts = 10;
-constexpr DWORD kClipboardRetryMs = 25;
 
 // The web link's address
 constexpr const char kWebAddress[] = "http://www.tolvek.example/";

@@ -9,12 +9,13 @@
 #define IDR_MAINFRAME 128
 #define IDCUR_HAND 161
 
-// String tables: control-character labels by view, and the notices of the copy.
+// String tables: control-character labels by view, the notices of the copy and of a full barcode.
 #define IDS_CHAR_ASCII_FIRST 102
 #define IDS_CHAR_NAME_FIRST 138
 #define IDS_CHAR_KEYBOARD_FIRST 174
 #define IDS_COPIED_NOTICE 210
 #define IDS_COPY_FAILED_NOTICE 211
+#define IDS_DATA_FULL_NOTICE 212
 
 #define IDC_HUMAN_READABLE 1001
 #define IDC_CHECK_CHARACTER 1002

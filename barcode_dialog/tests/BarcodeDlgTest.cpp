@@ -6,6 +6,7 @@
 #include "ModulePathSeam.h"
 #include "TestFolder.h"
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -278,6 +279,201 @@ TEST_F(BarcodeDlgTest, DataIsLimitedSoTheEncodedTextFitsTheRecord)
     EXPECT_EQ(Data().GetLength(), limit);
     Command(IDC_ENCODE_COPY);
     EXPECT_LE(Encoded().GetLength(), 254);
+}
+
+namespace {
+
+std::string Times(int count, const char* piece)
+{
+    std::string text;
+    for (int i = 0; i < count; ++i)
+        text += piece;
+    return text;
+}
+
+// Where the caret or selection stands before an action: from start to end, -1 for the text's end.
+struct Selection {
+    int start;
+    int end;
+};
+constexpr Selection kAtEnd {-1, -1};
+
+}  // namespace
+
+// The data edit at its limit: whatever the user adds, the encoded string must still fit the
+// record's 254 characters, check character included.
+class DataLimitTest : public DialogFixture {
+protected:
+    // Options with the check character on, so that the encoded text is as long as it gets.
+    void OpenWith(bool fullAscii)
+    {
+        BarcodeSettings settings = Defaults();
+        settings.fullAscii = fullAscii ? 1 : 0;
+        settings.checkCharacter = 1;
+        Open(settings);
+    }
+    // The data set as the program sets it, the selection put, and no flash left from before.
+    void Start(const std::string& data, Selection selection)
+    {
+        ::SetWindowTextA(Item(IDC_DATA_EDIT), data.c_str());
+        const int length = static_cast<int>(data.size());
+        ::SendMessageA(Item(IDC_DATA_EDIT), EM_SETSEL, selection.start < 0 ? length : selection.start,
+                       selection.end < 0 ? length : selection.end);
+        dialog.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_DATA_EDIT, EN_CHANGE),
+                           reinterpret_cast<LPARAM>(Item(IDC_DATA_EDIT)));
+    }
+    // The edit's own paste of the clipboard's text, as Ctrl+V and its context menu ask for it.
+    void PasteFromClipboard(const std::string& text)
+    {
+        ASSERT_TRUE(::OpenClipboard(nullptr));
+        ::EmptyClipboard();
+        HGLOBAL block = ::GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
+        std::memcpy(::GlobalLock(block), text.c_str(), text.size() + 1);
+        ::GlobalUnlock(block);
+        ::SetClipboardData(CF_TEXT, block);
+        ::CloseClipboard();
+        ::SendMessageA(Item(IDC_DATA_EDIT), WM_PASTE, 0, 0);
+    }
+    std::string LongData() const
+    {
+        char text[2048] = {};
+        ::GetWindowTextA(Item(IDC_DATA_EDIT), text, sizeof text);
+        return text;
+    }
+    // The user was told that the barcode is full: the data edit flashes and the notice says so.
+    bool ToldFull() const
+    {
+        CString full;
+        full.LoadString(IDS_DATA_FULL_NOTICE);
+        return FlashesOn(IDC_DATA_EDIT) && Shown(IDC_COPIED_NOTICE) && dialog.GetNotice().GetText() == full;
+    }
+};
+
+TEST_F(DataLimitTest, APasteKeepsWhatTheBarcodeHoldsInWholeKeys)
+{
+    struct Row {
+        const char* name;
+        bool fullAscii;
+        std::string before;
+        Selection selection;
+        std::string pasted;
+        std::string after;
+        bool told;
+        int encodedLength;  // start, data, check character and stop; 0: the data is invalid
+    } rows[] = {
+        {"a token after 122 pairs fits", true, "", kAtEnd, Times(122, "a") + "<CR>", Times(122, "a") + "<CR>", false,
+         249},
+        {"a token with no room is left out whole", true, "", kAtEnd, Times(125, "a") + "<CR>", Times(125, "a"), true,
+         253},
+        {"the token that fits stays, the next goes", true, "", kAtEnd, Times(124, "a") + "<CR><LF>",
+         Times(124, "a") + "<CR>", true, 253},
+        {"a token of one place fills the last place", true, "", kAtEnd, Times(125, "a") + "<SP>",
+         Times(125, "a") + "<SP>", false, 254},
+        {"characters stop at the last place", true, "", kAtEnd, Times(125, "a") + "BC", Times(125, "a") + "B", true,
+         254},
+        {"a paste inside the data keeps whole tokens",
+         true,
+         Times(100, "a"),
+         {50, 50},
+         Times(30, "<NU>"),
+         Times(50, "a") + Times(25, "<NU>") + Times(50, "a"),
+         true,
+         253},
+        {"a selection pasted over frees its places", true, Times(125, "a"), {0, -1}, "XYZ", "XYZ", false, 6},
+        {"only the first line goes in, as with the edit's own paste", true, "", kAtEnd, "AB\r\nCD", "AB", false, 5},
+        {"a key the encoding drops still takes a place", true, "", kAtEnd, Times(300, "\xE9"), Times(251, "\xE9"), true,
+         3},
+        {"plain data fills every place", false, "", kAtEnd, Times(251, "A"), Times(251, "A"), false, 254},
+        {"plain data is cut at the last place", false, "", kAtEnd, Times(300, "a"), Times(251, "a"), true, 254},
+        {"plain data knows no tokens", false, "", kAtEnd, Times(250, "A") + "<CR>", Times(250, "A") + "<", true, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        OpenWith(row.fullAscii);
+        Start(row.before, row.selection);
+        PasteFromClipboard(row.pasted);
+        EXPECT_EQ(LongData(), row.after);
+        EXPECT_EQ(ToldFull(), row.told);
+        Command(IDC_ENCODE_COPY);
+        if (row.encodedLength > 0) {
+            EXPECT_EQ(Encoded().GetLength(), row.encodedLength) << Encoded();
+        } else {
+            EXPECT_EQ(Data(), CString(kError));
+        }
+        dialog.DestroyWindow();
+    }
+}
+
+TEST_F(DataLimitTest, TypingStopsWhereTheBarcodeIsFull)
+{
+    struct Row {
+        const char* name;
+        bool fullAscii;
+        std::string before;
+        Selection selection;
+        const char* typed;
+        std::string after;
+        bool told;
+    } rows[] = {
+        {"a character of one place fills the last place", true, Times(125, "a"), kAtEnd, "BC", Times(125, "a") + "B",
+         true},
+        {"typing over a selection frees its places",
+         true,
+         Times(125, "a"),
+         {0, 2},
+         "xyz",
+         "xy" + Times(123, "a"),
+         true},
+        {"typing with room left", true, Times(100, "a"), kAtEnd, "ABC", Times(100, "a") + "ABC", false},
+        {"backspace still works when full", true, Times(125, "a") + "B", kAtEnd, "\b", Times(125, "a"), false},
+        {"plain data stops at the last place", false, Times(250, "A"), kAtEnd, "bc", Times(250, "A") + "B", true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        OpenWith(row.fullAscii);
+        Start(row.before, row.selection);
+        Type(row.typed);
+        EXPECT_EQ(LongData(), row.after);
+        EXPECT_EQ(ToldFull(), row.told);
+        dialog.DestroyWindow();
+    }
+}
+
+TEST_F(DataLimitTest, FullAsciiSwitchedOnKeepsWhatTheBarcodeHolds)
+{
+    struct Row {
+        const char* name;
+        std::string before;
+        std::string after;
+        bool told;
+    } rows[] = {
+        {"plain data that doubles is cut", Times(251, "$"), Times(125, "$"), true},
+        {"plain data that stays as long is kept", Times(251, "A"), Times(251, "A"), false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        OpenWith(false);
+        Start(row.before, kAtEnd);
+        Toggle(IDC_FULL_ASCII);
+        EXPECT_EQ(LongData(), row.after);
+        EXPECT_EQ(ToldFull(), row.told);
+        Command(IDC_ENCODE_COPY);
+        EXPECT_LE(Encoded().GetLength(), 254) << Encoded();
+        EXPECT_NE(Data(), CString(kError));
+        dialog.DestroyWindow();
+    }
+}
+
+TEST_F(DataLimitTest, AControlCharacterButtonAddsItsTokenOnlyWhenItFits)
+{
+    OpenWith(true);
+    Start(Times(124, "a") + "B", kAtEnd);  // two places left
+    Command(1057);                         // "<SP>": one place
+    EXPECT_EQ(LongData(), Times(124, "a") + "B<SP>");
+    EXPECT_FALSE(ToldFull());
+    Command(1025);  // "<NU>": two places
+    EXPECT_EQ(LongData(), Times(124, "a") + "B<SP>");
+    EXPECT_TRUE(ToldFull());
 }
 
 TEST_F(BarcodeDlgTest, FontListSizeRadiosAndHumanReadable)

@@ -4,6 +4,7 @@
 #include "BarcodeSettings.h"
 #include "Canvas.h"
 #include "ClipboardHolder.h"
+#include "Code39.h"
 #include "DialogConstants.h"
 #include "Files.h"
 #include "LoadDialogFixture.h"
@@ -41,6 +42,18 @@ void SendKey(WORD vk)
     ::SendInput(2, keys, sizeof keys[0]);
 }
 
+// A key pressed while a modifier is held: Ctrl+V, Shift+Insert.
+void SendChord(WORD modifier, WORD vk)
+{
+    INPUT keys[4] {};
+    for (INPUT& key : keys)
+        key.type = INPUT_KEYBOARD;
+    keys[0].ki.wVk = keys[3].ki.wVk = modifier;
+    keys[1].ki.wVk = keys[2].ki.wVk = vk;
+    keys[2].ki.dwFlags = keys[3].ki.dwFlags = KEYEVENTF_KEYUP;
+    ::SendInput(4, keys, sizeof keys[0]);
+}
+
 // Lower-case letters, digits and blanks, as typed without Shift.
 void SendText(const char* text)
 {
@@ -67,9 +80,32 @@ void ClickOn(HWND control)
     ::SendInput(3, mouse, sizeof mouse[0]);
 }
 
+// The pointer put on the control's centre, the right button clicked there, and the item of the
+// context menu that opens chosen by its underlined letter.
+void RightClickAndChoose(HWND control, WORD letter)
+{
+    RECT rect {};
+    ::GetWindowRect(control, &rect);
+    const int cx = ::GetSystemMetrics(SM_CXSCREEN) - 1;
+    const int cy = ::GetSystemMetrics(SM_CYSCREEN) - 1;
+    INPUT inputs[5] {};
+    for (int i = 0; i < 3; ++i) {
+        inputs[i].type = INPUT_MOUSE;
+        inputs[i].mi.dx = MulDiv((rect.left + rect.right) / 2, 65535, cx);
+        inputs[i].mi.dy = MulDiv((rect.top + rect.bottom) / 2, 65535, cy);
+        inputs[i].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    }
+    inputs[1].mi.dwFlags |= MOUSEEVENTF_RIGHTDOWN;
+    inputs[2].mi.dwFlags |= MOUSEEVENTF_RIGHTUP;
+    inputs[3].type = inputs[4].type = INPUT_KEYBOARD;
+    inputs[3].ki.wVk = inputs[4].ki.wVk = letter;
+    inputs[4].ki.dwFlags = KEYEVENTF_KEYUP;
+    ::SendInput(5, inputs, sizeof inputs[0]);
+}
+
 std::string DataOf(HWND dialog)
 {
-    char text[256] = {};
+    char text[2048] = {};
     ::GetDlgItemTextA(dialog, IDC_DATA_EDIT, text, sizeof text);
     return text;
 }
@@ -188,6 +224,21 @@ public:
     }
 
     bool CameBack() const { return !m_stops.empty() && m_stops.back().id == IDC_DATA_EDIT; }
+    bool StoppedOn(int id) const
+    {
+        for (const Stop& stop : m_stops)
+            if (stop.id == id)
+                return true;
+        return false;
+    }
+    // Every stop by id, in order.
+    std::string Stops() const
+    {
+        std::ostringstream stops;
+        for (const Stop& stop : m_stops)
+            stops << stop.id << ' ';
+        return stops.str();
+    }
     // The stops on controls that do not show, by id.
     std::string Unseen() const
     {
@@ -488,6 +539,116 @@ TEST_F(KeyboardTest, CopyWhileTheClipboardIsHeldIsToldBesideTheKeptBarcode)
     EXPECT_EQ(data, "ab1");
     EXPECT_EQ(ClipboardText(), "before");
     EXPECT_TRUE(saved);
+}
+
+TEST_F(KeyboardTest, TabWithFullAsciiPassesTheWebLinkBy)
+{
+    ASSERT_TRUE(SaveDefaultsWithFullAscii(true));
+
+    TabRound round;
+    bool focused = false;
+    InsertBarcodeData record {};
+    Run(&record,
+        {
+            Check([](HWND dialog) { ClickOn(::GetDlgItem(dialog, IDC_DATA_EDIT)); }),
+            WaitUntil([&] {
+                focused = ::GetDlgCtrlID(::GetFocus()) == IDC_DATA_EDIT;
+                return focused;
+            }),
+            round.Walk(),
+            CloseBox(),
+        });
+    ASSERT_TRUE(focused) << "waited for a click to put the focus into the data edit; it did not get there";
+    EXPECT_TRUE(round.CameBack()) << "pressed Tab " << round.Count() << " times without coming back to the data edit";
+    EXPECT_EQ(round.Unseen(), "") << "Tab stopped on these controls, which do not show";
+    // The link draws no focus: a person tabbing onto it would see the focus vanish.
+    EXPECT_FALSE(round.StoppedOn(IDC_WEB_LINK)) << "Tab stopped on the web link; every stop: " << round.Stops();
+}
+
+TEST_F(KeyboardTest, APasteLongerThanTheBarcodeKeepsWholeTokensAndSaysSo)
+{
+    const std::string pasted = std::string(124, 'a') + "<CR><LF>";
+    const std::string kept = std::string(124, 'a') + "<CR>";
+    std::string form;
+    for (int i = 0; i < 124; ++i)
+        form += "+A";
+    form += "$M";
+    // The defaults: Full ASCII and the check character on, "(" and ")".
+    const std::string encoded = "(" + form + CCode39::CheckCharacterOf(form) + ")";
+
+    struct Way {
+        const char* name;
+        void (*paste)(HWND edit);
+    };
+    const Way ways[] = {
+        {"Ctrl+V",
+         [](HWND) {
+             SendChord(VK_CONTROL, 'V');
+         }},
+        {"Shift+Insert",
+         [](HWND) {
+             SendChord(VK_SHIFT, VK_INSERT);
+         }},
+        {"the context menu's Paste",
+         [](HWND edit) {
+             RightClickAndChoose(edit, 'P');
+         }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        ASSERT_TRUE(SaveDefaultsWithFullAscii(true));
+        PutClipboardText(pasted.c_str());
+
+        bool focused = false, saved = false;
+        int shownWidth = 0;
+        SIZE noticeSize {};
+        std::string data;
+        InsertBarcodeData record {};
+        const int result = Run(&record,
+                               {
+                                   Check([](HWND dialog) { ClickOn(::GetDlgItem(dialog, IDC_DATA_EDIT)); }),
+                                   WaitUntil([&] {
+                                       focused = ::GetDlgCtrlID(::GetFocus()) == IDC_DATA_EDIT;
+                                       return focused;
+                                   }),
+                                   Check([&](HWND dialog) { way.paste(::GetDlgItem(dialog, IDC_DATA_EDIT)); }),
+                                   // The notice is read as the screen shows it, once it is painted.
+                                   [&](HWND dialog) {
+                                       data = DataOf(dialog);
+                                       HWND notice = ::GetDlgItem(dialog, IDC_COPIED_NOTICE);
+                                       if (!::IsWindowVisible(notice))
+                                           return false;
+                                       RECT area {}, client {};
+                                       ::GetWindowRect(notice, &area);
+                                       ::MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&area), 2);
+                                       noticeSize = {area.right - area.left, area.bottom - area.top};
+                                       ::GetClientRect(dialog, &client);
+                                       Canvas shown(client.right, client.bottom);
+                                       if (shown.CopyFromWindow(dialog, false))
+                                           shownWidth = RedWidth(shown, area);
+                                       return shownWidth > 0;
+                                   },
+                                   Check([&](HWND dialog) {
+                                       saved = SaveAsShown(dialog, "barcode_dialog_data_full.png");
+                                       ClickOn(::GetDlgItem(dialog, IDC_INSERT_BARCODE));
+                                   }),
+                               });
+        ASSERT_TRUE(focused) << "waited for a click to put the focus into the data edit; it did not get there";
+        EXPECT_GT(shownWidth, 0) << "pasted with " << way.name << ", " << pasted.size()
+                                 << " characters on the clipboard, and waited for a notice under the preview; none "
+                                    "showed, and the data edit held "
+                                 << data.size() << " characters ending \""
+                                 << data.substr(data.size() > 8 ? data.size() - 8 : 0) << "\"";
+        if (shownWidth == 0)
+            continue;
+        EXPECT_EQ(data, kept);
+        const int fullWidth = NoticeTextWidth(module, IDS_DATA_FULL_NOTICE, noticeSize);
+        EXPECT_NEAR(shownWidth, fullWidth, 2) << "the notice under the preview is " << shownWidth
+                                              << " pixels wide; the full-barcode notice is " << fullWidth;
+        EXPECT_EQ(result, kLoadDialogInserted) << "clicked \"Insert Barcode\"";
+        EXPECT_EQ(std::string(record.text), encoded);
+        EXPECT_TRUE(saved);
+    }
 }
 
 }  // namespace

@@ -4,11 +4,6 @@
 #include <cstddef>
 
 namespace HtmlConst {
-// Another program's copy or a clipboard viewer holds the clipboard for a moment: opening it is
-// tried this many times, this far apart, before a copy gives up.
-constexpr int kClipboardOpenAttempts = 10;
-constexpr DWORD kClipboardRetryMs = 25;
-
 // Input limits: the view must survive any bytes with bounded memory and time.
 constexpr std::size_t kMaxResourceBytes = 4u * 1024u * 1024u;
 constexpr std::size_t kMaxNameLength = 64;        // tag and attribute names

@@ -1,6 +1,7 @@
 #include "html/HtmlSelection.h"
 #include "html/HtmlConstants.h"
 #include "html/HtmlFontCache.h"
+#include "win/ClipboardOpen.h"
 
 #include <algorithm>
 #include <climits>
@@ -8,32 +9,6 @@
 #include <vector>
 
 namespace {
-
-// The clipboard, open for an owner while the object lives; held elsewhere, it is tried again for
-// a short while.
-class CClipboardOpen {
-public:
-    explicit CClipboardOpen(HWND hOwner)
-    {
-        for (int attempt = 0; attempt < HtmlConst::kClipboardOpenAttempts && !m_open; ++attempt) {
-            if (attempt > 0)
-                ::Sleep(HtmlConst::kClipboardRetryMs);
-            m_open = ::OpenClipboard(hOwner) != FALSE;
-        }
-    }
-    ~CClipboardOpen()
-    {
-        if (m_open)
-            ::CloseClipboard();
-    }
-    CClipboardOpen(const CClipboardOpen&) = delete;
-    CClipboardOpen& operator=(const CClipboardOpen&) = delete;
-
-    bool IsOpen() const { return m_open; }
-
-private:
-    bool m_open = false;
-};
 
 bool IsSelectable(const CHtmlBox& box)
 {
