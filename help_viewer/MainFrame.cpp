@@ -79,6 +79,19 @@ CMainFrame::LoadDocChooser CMainFrame::SetLoadDocChooser(LoadDocChooser pfnChoos
 
 // ---- Creation ----
 
+BOOL CMainFrame::PreCreateWindow(CREATESTRUCTA& cs)
+{
+    if (!CWTKFrameWnd::PreCreateWindow(cs))
+        return FALSE;
+    // Built at its normal size, the frame would be maximised by its first show, which paints
+    // the frame's background at the new size while the bars and the page still stand where the
+    // normal size put them: white over the page's place until the layout after it is painted.
+    const CWinApp* pApp = FwGetApp();
+    if (pApp != nullptr && pApp->m_pMainWnd == nullptr && pApp->m_nCmdShow == SW_SHOWMAXIMIZED)
+        cs.style |= WS_MAXIMIZE;
+    return TRUE;
+}
+
 BOOL CMainFrame::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd, CCreateContext* pContext)
 {
     // Every bar docked, every stored size and place applied, would otherwise lay the whole
@@ -103,7 +116,7 @@ void CMainFrame::OnSize(UINT nType, int cx, int cy)
     // bar and the page as they are: a second layout would change nothing.
     const CSize sizeBuilt = m_sizeBuiltHidden;
     m_sizeBuiltHidden = CSize(0, 0);
-    if (nType == SIZE_RESTORED && sizeBuilt.cx > 0 && CSize(cx, cy) == sizeBuilt)
+    if ((nType == SIZE_RESTORED || nType == SIZE_MAXIMIZED) && sizeBuilt.cx > 0 && CSize(cx, cy) == sizeBuilt)
         return;
     CWTKFrameWnd::OnSize(nType, cx, cy);
 }

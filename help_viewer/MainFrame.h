@@ -37,6 +37,9 @@ public:
 
     BOOL OnShowPopupMenu(CWTKPopupMenu* pMenuPopup) override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
+    // A frame that the start shows maximised is made maximised: it is built at the size it shows
+    // at.
+    BOOL PreCreateWindow(CREATESTRUCTA& cs) override;
     // The frame is laid out once, when its bars are made, docked and given their stored state.
     BOOL LoadFrame(UINT nIDResource, DWORD dwDefaultStyle = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE,
                    CWnd* pParentWnd = nullptr, CCreateContext* pContext = nullptr) override;

@@ -7,6 +7,7 @@
 #include "FrameConstants.h"
 #include "Resource.h"
 #include "Files.h"
+#include "MessageCounter.h"
 #include "ViewerFrameFixture.h"
 #include "win/FrameworkRes.h"
 
@@ -316,76 +317,21 @@ TEST(LayoutPaint, ResizesInOneDirectionShowWhatARepaintDrawsInEveryLook)
 
 namespace {
 
-// Counts the WM_PAINT messages each window of this thread handles, sent or taken from the queue.
-// The paints, frame paints and erases the windows of this thread are sent or take.
-class PaintCounter {
-public:
-    PaintCounter()
-    {
-        s_pCounter = this;
-        m_hSent = ::SetWindowsHookExA(WH_CALLWNDPROC, &SentHook, nullptr, ::GetCurrentThreadId());
-        m_hQueued = ::SetWindowsHookExA(WH_GETMESSAGE, &QueueHook, nullptr, ::GetCurrentThreadId());
+// The windows inside hFrame that drew their frame or background, as "id (class) message; ...".
+std::string DrawnInside(const MessageCounter& counts, HWND hFrame)
+{
+    std::string names;
+    for (const auto& [key, nCount] : counts.Counts()) {
+        const auto& [hWnd, nMsg] = key;
+        if (nMsg == WM_PAINT || !::IsChild(hFrame, hWnd))
+            continue;
+        char szClass[64] = {};
+        ::GetClassNameA(hWnd, szClass, sizeof szClass);
+        names += std::to_string(::GetDlgCtrlID(hWnd)) + " (" + szClass + ") " +
+            (nMsg == WM_NCPAINT ? "WM_NCPAINT" : "WM_ERASEBKGND") + "; ";
     }
-    ~PaintCounter()
-    {
-        ::UnhookWindowsHookEx(m_hSent);
-        ::UnhookWindowsHookEx(m_hQueued);
-        s_pCounter = nullptr;
-    }
-    PaintCounter(const PaintCounter&) = delete;
-    PaintCounter& operator=(const PaintCounter&) = delete;
-
-    int PaintsOf(HWND hWnd) const { return CountOf(hWnd, WM_PAINT); }
-    // The windows inside hFrame that drew their frame or background, as "id (class) message; ...".
-    std::string DrawnInside(HWND hFrame) const
-    {
-        std::string names;
-        for (const auto& [key, nCount] : m_counts) {
-            const auto& [hWnd, nMsg] = key;
-            if (nMsg == WM_PAINT || !::IsChild(hFrame, hWnd))
-                continue;
-            char szClass[64] = {};
-            ::GetClassNameA(hWnd, szClass, sizeof szClass);
-            names += std::to_string(::GetDlgCtrlID(hWnd)) + " (" + szClass + ") " +
-                (nMsg == WM_NCPAINT ? "WM_NCPAINT" : "WM_ERASEBKGND") + "; ";
-        }
-        return names;
-    }
-    void Clear() { m_counts.clear(); }
-
-private:
-    int CountOf(HWND hWnd, UINT nMsg) const
-    {
-        const auto found = m_counts.find({hWnd, nMsg});
-        return found != m_counts.end() ? found->second : 0;
-    }
-    static void Count(HWND hWnd, UINT nMsg)
-    {
-        if (s_pCounter != nullptr && (nMsg == WM_PAINT || nMsg == WM_NCPAINT || nMsg == WM_ERASEBKGND))
-            ++s_pCounter->m_counts[{hWnd, nMsg}];
-    }
-    static LRESULT CALLBACK SentHook(int nCode, WPARAM wParam, LPARAM lParam)
-    {
-        const auto* pMsg = reinterpret_cast<const CWPSTRUCT*>(lParam);
-        if (nCode == HC_ACTION)
-            Count(pMsg->hwnd, pMsg->message);
-        return ::CallNextHookEx(nullptr, nCode, wParam, lParam);
-    }
-    static LRESULT CALLBACK QueueHook(int nCode, WPARAM wParam, LPARAM lParam)
-    {
-        const auto* pMsg = reinterpret_cast<const MSG*>(lParam);
-        if (nCode == HC_ACTION && wParam == PM_REMOVE)
-            Count(pMsg->hwnd, pMsg->message);
-        return ::CallNextHookEx(nullptr, nCode, wParam, lParam);
-    }
-
-    static PaintCounter* s_pCounter;
-    HHOOK m_hSent = nullptr;
-    HHOOK m_hQueued = nullptr;
-    std::map<std::pair<HWND, UINT>, int> m_counts;
-};
-
-PaintCounter* PaintCounter::s_pCounter = nullptr;
+    return names;
+}
 
 }  // namespace
 
@@ -426,14 +372,14 @@ TEST(LayoutPaint, ALayoutPaintsNoBarItLeavesInPlace)
           {hCaptionBar, "caption bar"},
           {hTopDockBar, "top dock bar"}}},
     };
-    PaintCounter paints;
+    MessageCounter paints({WM_PAINT});
     for (const auto& step : steps) {
         paints.Clear();
         frame.SetWindowPos(nullptr, 0, 0, step.size.cx, step.size.cy, SWP_NOZORDER | SWP_NOMOVE | SWP_NOACTIVATE);
         Settle();
-        EXPECT_GT(paints.PaintsOf(frame.GetActiveView()->GetSafeHwnd()), 0) << step.change << ": the page";
+        EXPECT_GT(paints.Count(frame.GetActiveView()->GetSafeHwnd(), WM_PAINT), 0) << step.change << ": the page";
         for (const auto& window : step.unpainted)
-            EXPECT_EQ(paints.PaintsOf(window.first), 0) << step.change << ": the " << window.second;
+            EXPECT_EQ(paints.Count(window.first, WM_PAINT), 0) << step.change << ": the " << window.second;
     }
 }
 
@@ -455,11 +401,11 @@ TEST(LayoutPaint, ALayoutDrawsNoFrameOrBackgroundBeforeThePaint)
         {"narrower", {kViewerSize.cx - 48, kViewerSize.cy + 16}},
         {"wider and shorter", {kViewerSize.cx + 24, kViewerSize.cy - 32}},
     };
-    PaintCounter counts;
+    MessageCounter counts({WM_NCPAINT, WM_ERASEBKGND});
     for (const auto& step : steps) {
         counts.Clear();
         frame.SetWindowPos(nullptr, 0, 0, step.size.cx, step.size.cy, SWP_NOZORDER | SWP_NOMOVE | SWP_NOACTIVATE);
-        EXPECT_EQ(counts.DrawnInside(frame.GetSafeHwnd()), std::string()) << step.change << ": drawn in the layout";
+        EXPECT_EQ(DrawnInside(counts, frame.GetSafeHwnd()), std::string()) << step.change << ": drawn in the layout";
         Settle();
     }
 }

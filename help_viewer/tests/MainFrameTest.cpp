@@ -167,6 +167,84 @@ TEST(MainFrame, CreatesItsBarsAndToolbarButtons)
     EXPECT_EQ(viewer.Location(), FixturePage('A', 0));
 }
 
+namespace {
+
+// Where the page stood in its frame's client area each time a shown top-level frame painted its
+// background (the background goes round the frame's children as they stand at that moment).
+class FrameBackgroundWatch {
+public:
+    FrameBackgroundWatch()
+    {
+        s_pWatch = this;
+        m_hHook = ::SetWindowsHookExA(WH_CALLWNDPROC, &Hook, nullptr, ::GetCurrentThreadId());
+    }
+    ~FrameBackgroundWatch()
+    {
+        ::UnhookWindowsHookEx(m_hHook);
+        s_pWatch = nullptr;
+    }
+    FrameBackgroundWatch(const FrameBackgroundWatch&) = delete;
+    FrameBackgroundWatch& operator=(const FrameBackgroundWatch&) = delete;
+
+    const std::vector<CRect>& PagePlaces() const { return m_pagePlaces; }
+
+private:
+    static LRESULT CALLBACK Hook(int nCode, WPARAM wParam, LPARAM lParam)
+    {
+        const auto* pMsg = reinterpret_cast<const CWPSTRUCT*>(lParam);
+        if (nCode == HC_ACTION && s_pWatch != nullptr && pMsg->message == WM_ERASEBKGND &&
+            ::GetParent(pMsg->hwnd) == nullptr && ::IsWindowVisible(pMsg->hwnd)) {
+            if (HWND hPage = ::GetDlgItem(pMsg->hwnd, FW_IDW_PANE_FIRST))
+                s_pWatch->m_pagePlaces.push_back(PlaceIn(hPage, pMsg->hwnd));
+        }
+        return ::CallNextHookEx(nullptr, nCode, wParam, lParam);
+    }
+
+    static CRect PlaceIn(HWND hWnd, HWND hFrame)
+    {
+        CRect rect;
+        ::GetWindowRect(hWnd, &rect);
+        ::MapWindowPoints(nullptr, hFrame, reinterpret_cast<LPPOINT>(&rect), 2);
+        return rect;
+    }
+
+    static FrameBackgroundWatch* s_pWatch;
+    HHOOK m_hHook = nullptr;
+    std::vector<CRect> m_pagePlaces;
+};
+
+FrameBackgroundWatch* FrameBackgroundWatch::s_pWatch = nullptr;
+
+std::string Described(const CRect& rect)
+{
+    return "(" + std::to_string(rect.left) + ", " + std::to_string(rect.top) + ") - (" + std::to_string(rect.right) +
+        ", " + std::to_string(rect.bottom) + ")";
+}
+
+}  // namespace
+
+// A frame that the start shows maximised paints its background only round the page's place at
+// that size: had it been built at its normal size, its first show would paint the background
+// over the place the page is then laid out in, and a person would see it white before the page.
+TEST(MainFrame, AFrameTheStartShowsMaximisedPaintsNoBackgroundWhereThePageGoes)
+{
+    const int nCmdShowBefore = theApp.m_nCmdShow;
+    theApp.m_nCmdShow = SW_SHOWMAXIMIZED;
+    FrameBackgroundWatch watch;
+    ViewerFrameFixture viewer("PendrelEn.dll");
+    theApp.m_nCmdShow = nCmdShowBefore;
+    ASSERT_NE(viewer.Frame(), nullptr);
+    CMainFrame& frame = *viewer.Frame();
+    EXPECT_TRUE(frame.IsZoomed());
+    frame.UpdateWindow();
+    CRect rectPage;
+    frame.GetActiveView()->GetWindowRect(&rectPage);
+    frame.ScreenToClient(&rectPage);
+    ASSERT_FALSE(watch.PagePlaces().empty()) << "the shown frame never painted its background";
+    for (const CRect& place : watch.PagePlaces())
+        EXPECT_EQ(Described(place), Described(rectPage)) << "the frame painted its background with the page elsewhere";
+}
+
 TEST(MainFrame, CaptionBarNamesTheDocumentation)
 {
     struct Case {

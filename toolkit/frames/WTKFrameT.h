@@ -3,9 +3,9 @@
 // forwards to it: popup menus, the menu bar and toolbars see keys and clicks first, a toolkit
 // accelerator or a user tool's command is taken before the frame's handlers, help mode keeps
 // the toolbars following the mouse, EnableDocking installs the toolkit's dock bars and floating
-// frames, and the frame hosts the menu bar. The placement is restored before creation, and the
-// activation and destruction handlers are those of a top-level frame; a frame that lives
-// elsewhere replaces them. Each concrete frame adds its runtime class and a message map that
+// frames, and the frame hosts the menu bar. The placement is restored before creation, the
+// workspace's state loaded after it, and the activation and destruction handlers are those of a
+// top-level frame; a frame that lives elsewhere replaces them. Each concrete frame adds its runtime class and a message map that
 // names the handlers below with WTK_FRAME_MESSAGE_ENTRIES.
 #pragma once
 #include "frames/WTKDockingConstants.h"
@@ -38,6 +38,18 @@ public:
     {
         m_Impl.RestorePosition(cs);
         return TBase::PreCreateWindow(cs);
+    }
+    // The menu bar made during creation is given the frame's resource id; the workspace's state
+    // is loaded once the frame is made.
+    BOOL LoadFrame(UINT nIDResource, DWORD dwDefaultStyle = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE,
+                   CWnd* pParentWnd = nullptr, CCreateContext* pContext = nullptr) override
+    {
+        m_Impl.m_nIDDefaultResource = nIDResource;
+        if (!TBase::LoadFrame(nIDResource, dwDefaultStyle, pParentWnd, pContext))
+            return FALSE;
+        KeepMenuTakenByMenuBar();
+        m_Impl.OnLoadFrame();
+        return TRUE;
     }
     // Asked for no particular help during context help, the frame stays in help mode.
     void WinHelp(DWORD_PTR dwData, UINT nCmd = HELP_CONTEXT) override
@@ -136,6 +148,15 @@ public:
     CWTKFrameHelper* GetFrameHelper() { return &m_Impl; }
 
 protected:
+    // A menu bar that attached during creation took the menu off the window and shows it: that
+    // menu stays the frame's default menu (restored with a document's menu gone, destroyed with
+    // the window), whatever menu the window was left with.
+    void KeepMenuTakenByMenuBar()
+    {
+        if (m_Impl.GetMenuBar() != nullptr && m_Impl.GetFrameMenu() != nullptr)
+            this->m_hMenuDefault = m_Impl.GetFrameMenu();
+    }
+
     // The popup, now the active one, opens unless the frame refuses it.
     BOOL ShowActivePopup(CWTKPopupMenu* pMenuPopup)
     {

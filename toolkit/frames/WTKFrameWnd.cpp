@@ -9,18 +9,6 @@ BEGIN_MESSAGE_MAP(CWTKFrameWnd, CFrameWnd)
     ON_WM_GETMINMAXINFO()
 END_MESSAGE_MAP()
 
-BOOL CWTKFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd, CCreateContext* pContext)
-{
-    m_Impl.m_nIDDefaultResource = nIDResource;
-    if (!CFrameWnd::LoadFrame(nIDResource, dwDefaultStyle, pParentWnd, pContext))
-        return FALSE;
-    // A menu bar made during creation took the menu off the window: the frame still owns it.
-    if (m_hMenuDefault == nullptr)
-        m_hMenuDefault = m_Impl.GetFrameMenu();
-    m_Impl.OnLoadFrame();
-    return TRUE;
-}
-
 void CWTKFrameWnd::OnUpdateFrameMenu(HMENU hMenuAlt)
 {
     CFrameWnd::OnUpdateFrameMenu(hMenuAlt);

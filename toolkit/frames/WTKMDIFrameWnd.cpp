@@ -19,18 +19,6 @@ END_MESSAGE_MAP()
 
 // ---- Creation ----
 
-BOOL CWTKMDIFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd, CCreateContext* pContext)
-{
-    m_Impl.m_nIDDefaultResource = nIDResource;
-    if (!CMDIFrameWnd::LoadFrame(nIDResource, dwDefaultStyle, pParentWnd, pContext))
-        return FALSE;
-    // A menu bar made during creation took the menu off the window: the frame still owns it.
-    if (m_Impl.GetMenuBar() != nullptr && m_Impl.GetFrameMenu() != nullptr)
-        m_hMenuDefault = m_Impl.GetFrameMenu();
-    m_Impl.OnLoadFrame();
-    return TRUE;
-}
-
 BOOL CWTKMDIFrameWnd::CreateClient(LPCREATESTRUCTA lpcs, CMenu* pWindowMenu)
 {
     if (!CMDIFrameWnd::CreateClient(lpcs, pWindowMenu))

@@ -21,8 +21,6 @@ public:
     static constexpr UINT kMoreWindowsId = FW_IDM_FIRST_MDICHILD + 9;
 
     // ---- Framework overrides ----
-    BOOL LoadFrame(UINT nIDResource, DWORD dwDefaultStyle = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE,
-                   CWnd* pParentWnd = nullptr, CCreateContext* pContext = nullptr) override;
     void OnUpdateFrameMenu(HMENU hMenuAlt) override;
     BOOL OnSetMenu(HMENU hMenu) override;
     BOOL CreateClient(LPCREATESTRUCTA lpcs, CMenu* pWindowMenu) override;

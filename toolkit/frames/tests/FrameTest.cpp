@@ -50,6 +50,44 @@ TEST_F(FrameTest, CreatesToolDockBarsAndAttachesTheMenuBar)
     CloseTestFrame(pFrame);
 }
 
+// A frame whose creation leaves a menu of its own on the window after its menu bar took the
+// resource's menu off it.
+class CMenuLeftOnWindowFrame : public CFrameTestFrame {
+public:
+    HMENU m_hLeft = ::CreateMenu();
+
+protected:
+    int OnCreate(LPCREATESTRUCTA lpcs)
+    {
+        if (CFrameTestFrame::OnCreate(lpcs) == -1)
+            return -1;
+        ::SetMenu(m_hWnd, m_hLeft);
+        return 0;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CMenuLeftOnWindowFrame, CFrameTestFrame)
+    ON_WM_CREATE()
+END_MESSAGE_MAP()
+
+// The menu the menu bar shows is the frame's default menu, which the window takes back to be
+// destroyed with it, whatever menu creation left on the window.
+TEST_F(FrameTest, TheMenuTheMenuBarTookStaysTheFramesDefaultMenu)
+{
+    auto* pFrame = new CMenuLeftOnWindowFrame;
+    const HMENU hLeft = pFrame->m_hLeft;
+    ASSERT_TRUE(pFrame->LoadFrame(IDR_FRAME_TEST, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | FWS_ADDTOTITLE));
+    const HMENU hShown = pFrame->m_wndMenuBar.GetDefaultMenu();
+    ASSERT_NE(hShown, nullptr);
+    EXPECT_EQ(pFrame->GetFrameHelper()->GetFrameMenu(), hShown);
+    EXPECT_EQ(pFrame->GetDefaultMenu(), hShown) << "the frame's default menu is not the one its menu bar shows";
+    CloseTestFrame(pFrame);
+    EXPECT_FALSE(::IsMenu(hShown)) << "the menu bar's menu outlived the frame";
+    if (::IsMenu(hLeft))
+        ::DestroyMenu(hLeft);
+}
+
 TEST_F(FrameTest, PlacementIsStoredOnCloseAndRestoredAtCreation)
 {
     CFrameTestFrame* pFrame = CreateTestFrame();
