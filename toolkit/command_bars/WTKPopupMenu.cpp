@@ -1360,7 +1360,10 @@ void CWTKPopupMenu::CloseMenu(BOOL bSetFocus)
         if (GetActiveMenu() == this)
             SetActiveMenu(nullptr);
         if (bSetFocus) {
-            if (CWTKToolBar* pBar = GetParentToolBar(); pBar != nullptr && pBar->GetSafeHwnd() != nullptr)
+            CWTKToolBar* pBar = GetParentToolBar();
+            if (auto* pMenuBar = dynamic_cast<CWTKMenuBar*>(pBar))
+                pMenuBar->KeepKeysOnTitle(m_pParentBtn);
+            else if (pBar != nullptr && pBar->GetSafeHwnd() != nullptr)
                 pBar->SetFocus();
         }
     }
