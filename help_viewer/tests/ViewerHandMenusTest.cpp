@@ -772,15 +772,18 @@ void EscapeLeavesTheTitleLitWithTheKeysUntilASecondEscape(Session& s)
         << Describe(FocusOf(s.frame));
     EXPECT_EQ(MenuPopups(*s.viewer, s.frame).size(), 0u) << "Page Down opened a menu";
 
-    // View and its first sub-menu, opened by the pointer (along the menu bar from File, clear of
-    // the toolbar): Escape closes only the sub-menu, the next one View, whose title stays lit with
-    // the keys: Right moves on to Help, Down opens it.
+    // View opened by a click, the pointer resting on its title (reached along the menu bar from
+    // File, clear of the toolbar), and its first item chosen by Down, whose sub-menu opens by
+    // itself: Escape closes only the sub-menu, the next one View, whose title stays lit with the
+    // keys: Right moves on to Help, Down opens it.
     ViewerHand::Click(found.Centre(kViewTitle));
     const HWND viewMenu = s.WaitForPopup([&](LONG left) { return left > fileLeft; });
     ASSERT_NE(viewMenu, nullptr) << "a click on View: waited for its menu; open: "
                                  << MenuPopups(*s.viewer, s.frame).size() << " menus";
     const LONG viewLeft = WindowRect(viewMenu).left;
-    ASSERT_NE(OpenSubMenu(s, viewMenu, FirstItemPoint(viewMenu).y), nullptr) << "Toolbars did not open";
+    ViewerHand::Key(VK_DOWN);
+    ASSERT_TRUE(s.WaitForPopups(2)) << "waited for View's first sub-menu to open by itself; open: "
+                                    << MenuPopups(*s.viewer, s.frame).size() << " menus";
     ViewerHand::Key(VK_ESCAPE);
     EXPECT_NE(s.WaitForPopup([&](LONG left) { return left == viewLeft; }), nullptr)
         << "Escape in View's sub-menu: waited for View alone to stay open; open: "
