@@ -693,6 +693,117 @@ void ALoneAltAfterTheSystemMenuReachesTheMenuBar(Session& s)
         << "the menu bar kept the keys, or gave them to " << Describe(FocusOf(s.frame));
 }
 
+// The view's client area on the screen: the page as shown, scroll bars left out.
+RECT PageRect(HWND view)
+{
+    RECT rect {};
+    ::GetClientRect(view, &rect);
+    ::MapWindowPoints(view, nullptr, reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
+}
+
+// A menu opened by a click and closed by Escape leaves its title lit and the keys with the menu
+// bar, as the platform's menus do: Down opens it again; a second Escape gives the keys back to
+// the page, which Page Down then scrolls; "Ready" comes back after the menu. Escape in a
+// sub-menu closes only the sub-menu.
+void EscapeLeavesTheTitleLitWithTheKeysUntilASecondEscape(Session& s)
+{
+    const HWND menuBar = MenuBarOf(s);
+    const HWND view = s.Find(kViewPaneId);
+    const HWND status = s.Find(kStatusBarId);
+    ASSERT_NE(menuBar, nullptr) << "no menu bar";
+    ASSERT_NE(view, nullptr) << "no page";
+    ASSERT_NE(status, nullptr) << "no status bar";
+    // A page longer than the view, opened from the contents.
+    std::string title;
+    POINT row {};
+    ASSERT_TRUE(ContentsRow(s.Find(kContentsTreeId), title, row));
+    ViewerHand::Click(row);
+    ASSERT_TRUE(s.viewer->WaitForText(s.frame, title + " - Lumidoc")) << WindowText(s.frame);
+    // A click on the page's right margin, clear of its links, gives it the keys.
+    const RECT page = PageRect(view);
+    ViewerHand::Click({page.right - 8, (page.top + page.bottom) / 2});
+    const auto pageHasKeys = [&] {
+        const HWND focus = FocusOf(s.frame);
+        return focus == view || ::IsChild(view, focus);
+    };
+    ASSERT_TRUE(WaitUntil(pageHasKeys)) << "a click on the page: waited for it to take the keys; they are with "
+                                        << Describe(FocusOf(s.frame));
+
+    // File's title as drawn with nothing lit, then File opened by a click, the pointer resting
+    // on its title.
+    const MenuTitles found = ReadMenuTitles(s);
+    ASSERT_GE(found.titles.size(), 3u) << "the menu bar shows " << DescribeTitles(found);
+    const RECT fileTitle = found.titles[kFileTitle];
+    const std::unique_ptr<Canvas> unlit = StillPicture(fileTitle);
+    ViewerHand::Click(found.Centre(kFileTitle));
+    const HWND file = s.WaitForPopup([](LONG) { return true; });
+    ASSERT_NE(file, nullptr) << "a click on File: waited for its menu; open: " << MenuPopups(*s.viewer, s.frame).size()
+                             << " menus";
+    const LONG fileLeft = WindowRect(file).left;
+    ViewerHand::Key(VK_ESCAPE);
+    ASSERT_TRUE(s.WaitForPopups(0)) << "Escape left File open";
+    EXPECT_TRUE(WaitUntil([&] { return FocusOf(s.frame) == menuBar; }))
+        << "after Escape, waited for the menu bar to keep the keys; they are with " << Describe(FocusOf(s.frame));
+    EXPECT_TRUE(WaitUntil([&] { return DifferentPixels(*StillPicture(fileTitle), *unlit) > 0; }))
+        << "after Escape, waited for File's title to be lit; it is drawn as with nothing lit";
+    SaveScreenshot(*s.viewer, "hand_escape_file_lit.png");
+    ViewerHand::Key(VK_DOWN);
+    EXPECT_NE(s.WaitForPopup([&](LONG left) { return left == fileLeft; }), nullptr)
+        << "after Escape, waited for Down to open File again; open: " << MenuPopups(*s.viewer, s.frame).size()
+        << " menus, the keys with " << Describe(FocusOf(s.frame));
+    ViewerHand::Key(VK_ESCAPE);
+    ASSERT_TRUE(s.WaitForPopups(0)) << "the second Escape left File open";
+    EXPECT_TRUE(WaitUntil([&] { return StatusText(status) == kIdlePrompt; }))
+        << "after File closed, waited for \"" << kIdlePrompt << "\"; the status bar reads \"" << StatusText(status)
+        << "\"";
+
+    ViewerHand::Key(VK_ESCAPE);
+    EXPECT_TRUE(WaitUntil(pageHasKeys))
+        << "after the last Escape, waited for the page to take the keys back; they are with "
+        << Describe(FocusOf(s.frame));
+    const std::unique_ptr<Canvas> before = StillPicture(page);
+    ViewerHand::Key(VK_NEXT);
+    int changed = 0;
+    EXPECT_TRUE(WaitUntil([&] {
+        changed = DifferentPixels(*StillPicture(page), *before);
+        return changed > 0;
+    })) << "waited for Page Down to scroll the page; it shows what it showed, the keys with "
+        << Describe(FocusOf(s.frame));
+    EXPECT_EQ(MenuPopups(*s.viewer, s.frame).size(), 0u) << "Page Down opened a menu";
+
+    // View opened by a click, the pointer resting on its title (reached along the menu bar from
+    // File, clear of the toolbar), and its first item chosen by Down, whose sub-menu opens by
+    // itself: Escape closes only the sub-menu, the next one View, whose title stays lit with the
+    // keys: Right moves on to Help, Down opens it.
+    ViewerHand::Click(found.Centre(kViewTitle));
+    const HWND viewMenu = s.WaitForPopup([&](LONG left) { return left > fileLeft; });
+    ASSERT_NE(viewMenu, nullptr) << "a click on View: waited for its menu; open: "
+                                 << MenuPopups(*s.viewer, s.frame).size() << " menus";
+    const LONG viewLeft = WindowRect(viewMenu).left;
+    ViewerHand::Key(VK_DOWN);
+    ASSERT_TRUE(s.WaitForPopups(2)) << "waited for View's first sub-menu to open by itself; open: "
+                                    << MenuPopups(*s.viewer, s.frame).size() << " menus";
+    ViewerHand::Key(VK_ESCAPE);
+    EXPECT_NE(s.WaitForPopup([&](LONG left) { return left == viewLeft; }), nullptr)
+        << "Escape in View's sub-menu: waited for View alone to stay open; open: "
+        << MenuPopups(*s.viewer, s.frame).size() << " menus";
+    ViewerHand::Key(VK_ESCAPE);
+    ASSERT_TRUE(s.WaitForPopups(0)) << "the second Escape left a menu open";
+    EXPECT_TRUE(WaitUntil([&] { return FocusOf(s.frame) == menuBar; }))
+        << "after View closed, waited for the menu bar to keep the keys; they are with " << Describe(FocusOf(s.frame));
+    ViewerHand::Key(VK_RIGHT);
+    ViewerHand::Key(VK_DOWN);
+    EXPECT_NE(s.WaitForPopup([&](LONG left) { return left > viewLeft; }), nullptr)
+        << "after View closed, Right and Down: waited for Help to open; open: " << MenuPopups(*s.viewer, s.frame).size()
+        << " menus, the keys with " << Describe(FocusOf(s.frame));
+    ViewerHand::Key(VK_ESCAPE);
+    ASSERT_TRUE(s.WaitForPopups(0)) << "Escape left Help open";
+    ViewerHand::Key(VK_ESCAPE);
+    EXPECT_TRUE(WaitUntil(pageHasKeys))
+        << "after Help's menu, waited for the page to take the keys back; they are with " << Describe(FocusOf(s.frame));
+}
+
 // The middle of a menu's row at the index, when the rows at the separator indexes are separators
 // (8 pixels high) and the other rows share the rest alike.
 POINT MenuRowPoint(HWND popup, int index, int count, const std::vector<int>& separators)
@@ -788,6 +899,8 @@ std::span<const Scenario> MenuAndKeyScenarios()
          Half::MenusBarsAndDialogs},
         {"the status bar after context menus", &ContextMenusGiveTheStatusBarBack, "hand_context_menus_closed.png",
          Half::MenusBarsAndDialogs},
+        {"Escape from a menu opened by a click", &EscapeLeavesTheTitleLitWithTheKeysUntilASecondEscape,
+         "hand_escape_page_down.png", Half::MenusBarsAndDialogs},
     };
     return scenarios;
 }

@@ -676,6 +676,24 @@ void CWTKMenuBar::OnSetFocus(CWnd* pOldWnd)
     }
 }
 
+void CWTKMenuBar::KeepKeysOnTitle(const CWTKToolbarButton* pTitle)
+{
+    if (!::IsWindow(GetSafeHwnd()))
+        return;
+    // A frame gives the bar of an opening menu the keys (a floating bar takes them here), and
+    // the bar's focus handling lights no title while a menu is open: unless the closed menu's
+    // title is lit here, the bar holds the keys unseen.
+    if (::GetFocus() != m_hWnd)
+        SetFocus();
+    const int iTitle = ButtonToIndex(pTitle);
+    if (::GetFocus() != m_hWnd || iTitle < GetOrdinaryButtonsStart() || iTitle >= GetOrdinaryButtonsEnd())
+        return;
+    const int iOld = m_iHighlighted;
+    m_iHighlighted = iTitle;
+    InvalidateButton(iOld);
+    InvalidateButton(iTitle);
+}
+
 void CWTKMenuBar::OnChangeHot(int iHot)
 {
     if (::IsWindow(GetSafeHwnd()))

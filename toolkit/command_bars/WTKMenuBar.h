@@ -61,6 +61,10 @@ public:
     // menu; bForceUpdate rebuilds even when hMenu is shown already.
     virtual void CreateFromMenu(HMENU hMenu, BOOL bDefaultMenu = FALSE, BOOL bForceUpdate = FALSE);
 
+    // The menu of pTitle was closed by Escape: the bar keeps the keys with pTitle lit, as the
+    // keyboard left it, so that Down opens it again and the next Escape leaves the bar.
+    void KeepKeysOnTitle(const CWTKToolbarButton* pTitle);
+
     // Adds (with a child) or removes the system-menu icon and the boxes of a maximised MDI child.
     void SetMaximizeMode(BOOL bMax, CWnd* pWnd = nullptr, BOOL bRecalcLayout = TRUE);
     // Puts the system buttons back for the MDI frame's active child after a temporary removal.

@@ -144,12 +144,14 @@ COLORREF* MakeDib(CBitmap& bmp, int cx, int cy)
 }
 
 // Lets what this thread has painted reach the screen before the screen is read: it goes there
-// when the thread waits for input. A wait on no handle for no time takes and runs no message,
-// not even one another thread sends: the popup reads the screen in the middle of a change that
-// such a message (a close) must not meet.
+// whenever the thread waits for messages. The popup reads the screen in the middle of a change
+// that nothing else may meet, so the wait is on no handle, for no time and for no kind of input:
+// it takes and runs no message, not even one another thread sends, and the display driver
+// handles none of its pending events in it (a focus change, a window placed), whose handlers
+// would send activation, focus and position messages to this thread's windows.
 void FlushPaintsToScreen()
 {
-    ::MsgWaitForMultipleObjectsEx(0, nullptr, 0, QS_ALLINPUT, 0);
+    ::MsgWaitForMultipleObjectsEx(0, nullptr, 0, 0, 0);
 }
 
 // Copies the screen rectangle into a new 32-bit bitmap; its pixels, or null.
@@ -1360,7 +1362,10 @@ void CWTKPopupMenu::CloseMenu(BOOL bSetFocus)
         if (GetActiveMenu() == this)
             SetActiveMenu(nullptr);
         if (bSetFocus) {
-            if (CWTKToolBar* pBar = GetParentToolBar(); pBar != nullptr && pBar->GetSafeHwnd() != nullptr)
+            CWTKToolBar* pBar = GetParentToolBar();
+            if (auto* pMenuBar = dynamic_cast<CWTKMenuBar*>(pBar))
+                pMenuBar->KeepKeysOnTitle(m_pParentBtn);
+            else if (pBar != nullptr && pBar->GetSafeHwnd() != nullptr)
                 pBar->SetFocus();
         }
     }

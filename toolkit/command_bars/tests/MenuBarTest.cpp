@@ -574,6 +574,184 @@ TEST_F(MenuBarFixture, OpenMenusMoveToTheNextTitleWithTheFirstItemHotAndAtOnce)
     EXPECT_EQ(CWTKPopupMenu::GetActiveMenu(), nullptr);
 }
 
+// ---- The keys after a menu closes ----
+
+// A frame whose menus take the keys as the toolkit's frames give them, its page with the keys.
+struct MenuBarKeysFixture : ::testing::Test {
+    void SetUp() override
+    {
+        WTKGetCommandBarSettings().menuAnimation = WTKMenuAnimation::None;
+        pFrame = new CMenuBarKeysFrame;
+        ASSERT_TRUE(pFrame->CreateWithPage());
+        pBar = &pFrame->m_wndMenuBar;
+        hPage = pFrame->m_hWndPage;
+        pFrame->SetForegroundWindow();
+        ::SetFocus(hPage);
+        PumpPending();
+        ASSERT_EQ(::GetFocus(), hPage);
+    }
+    void TearDown() override
+    {
+        CWTKPopupMenu* pActive = CWTKPopupMenu::GetActiveMenu();
+        if (pActive != nullptr && ::IsWindow(pActive->GetSafeHwnd()))
+            pActive->SendMessage(WM_CLOSE);
+        PumpPending();
+        if (pFrame != nullptr)
+            pFrame->DestroyWindow();
+        PumpPending();
+    }
+    // A key as the queue brings it: to the window with the keys, past the frame's filter.
+    void Key(UINT nKey)
+    {
+        ::PostMessageA(::GetFocus(), WM_KEYDOWN, nKey, 1);
+        PumpPending();
+    }
+    CPoint Centre(int iButton) const
+    {
+        CRect rect;
+        pBar->GetItemRect(iButton, &rect);
+        return rect.CenterPoint();
+    }
+    void PutCursor(CPoint point) const
+    {
+        pBar->ClientToScreen(&point);
+        ::SetCursorPos(point.x, point.y);
+    }
+    void Click(int iButton)
+    {
+        const CPoint point = Centre(iButton);
+        pBar->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(point.x, point.y));
+        pBar->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(point.x, point.y));
+        PumpPending();
+    }
+    int Hot() const { return pBar->ButtonToIndex(pBar->GetHighlightedButton()); }
+    int OpenTitle() const
+    {
+        int iOpen = -1;
+        pBar->GetDroppedDownMenu(&iOpen);
+        return iOpen;
+    }
+    // Who has the keys and what is lit, as a person would see it.
+    std::string State() const
+    {
+        const HWND hFocus = ::GetFocus();
+        const std::string keys = hFocus == pBar->GetSafeHwnd() ? "the bar" : hFocus == hPage ? "the page" : "another";
+        return "keys with " + keys + ", title " + std::to_string(Hot()) + " lit, menu " + std::to_string(OpenTitle()) +
+            " open";
+    }
+    UINT LastPrompt() const { return pFrame->m_prompts.empty() ? 0 : pFrame->m_prompts.back(); }
+
+    const CommandBarSettingsScope settings;
+    CMenuBarKeysFrame* pFrame = nullptr;
+    CWTKMenuBar* pBar = nullptr;
+    HWND hPage = nullptr;
+};
+
+constexpr UINT kIdlePrompt = 0xE001;
+
+// As on the platform: Escape closes the menu and leaves its title lit with the keys on the bar,
+// which then opens it again with Down and moves with Left and Right; a second Escape, or a click
+// on the page, gives the page the keys back and lights nothing. However File opened.
+TEST_F(MenuBarKeysFixture, EscapeLeavesTheClosedMenusTitleLitWithTheKeysUntilTheBarIsLeft)
+{
+    const int iEdit = 1;
+    CRect rectFrame;
+    pFrame->GetWindowRect(&rectFrame);
+    const struct {
+        const char* how;
+        bool bResting;   // the pointer rests on File's title (else on the page)
+        bool bByLetter;  // opened by its access letter, else by a click
+        bool bLeaveByClick;
+    } cases[] = {
+        {"a click on File, the pointer resting on it", true, false, false},
+        {"a click on File, the pointer gone on", false, false, false},
+        {"File's letter", false, true, false},
+        {"a click on File, left by a click on the page", true, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        ::SetFocus(hPage);
+        if (c.bResting)
+            PutCursor(Centre(0));
+        else
+            ::SetCursorPos(rectFrame.right - 20, rectFrame.bottom - 20);
+        PumpPending();
+        if (c.bByLetter) {
+            ASSERT_TRUE(pBar->TranslateChar('F'));
+            PumpPending();
+        } else {
+            Click(0);
+        }
+        ASSERT_EQ(OpenTitle(), 0) << State();
+        ASSERT_EQ(::GetFocus(), pBar->GetSafeHwnd()) << "the frame gave the bar the keys: " << State();
+
+        Key(VK_ESCAPE);
+        EXPECT_EQ(OpenPopup(pBar, 0), nullptr) << State();
+        EXPECT_EQ(CWTKPopupMenu::GetActiveMenu(), nullptr);
+        EXPECT_EQ(LastPrompt(), kIdlePrompt);
+        const bool bKeysOnFile = ::GetFocus() == pBar->GetSafeHwnd() && Hot() == 0;
+        EXPECT_TRUE(bKeysOnFile) << "after Escape the keys stay with File lit: " << State();
+        if (!bKeysOnFile) {
+            ::SetFocus(hPage);
+            continue;
+        }
+
+        Key(VK_DOWN);
+        EXPECT_NE(OpenPopup(pBar, 0), nullptr) << "Down after Escape: " << State();
+        Key(VK_ESCAPE);
+        EXPECT_EQ(OpenPopup(pBar, 0), nullptr) << State();
+        EXPECT_EQ(Hot(), 0) << "after the second menu's Escape: " << State();
+        Key(VK_RIGHT);
+        EXPECT_EQ(Hot(), iEdit) << "Right: " << State();
+        Key(VK_LEFT);
+        EXPECT_EQ(Hot(), 0) << "Left: " << State();
+        EXPECT_EQ(OpenTitle(), -1) << "moving opened a menu: " << State();
+
+        if (c.bLeaveByClick)
+            ::SetFocus(hPage);
+        else
+            Key(VK_ESCAPE);
+        EXPECT_EQ(::GetFocus(), hPage) << "the bar was left: " << State();
+        EXPECT_EQ(Hot(), -1) << "the bar was left: " << State();
+        EXPECT_EQ(LastPrompt(), kIdlePrompt);
+        Key(VK_DOWN);
+        EXPECT_EQ(OpenTitle(), -1) << "the page's Down opened a menu: " << State();
+    }
+}
+
+// Escape in a sub-menu closes only the sub-menu, whose parent keeps the keys; the next Escape
+// closes the parent and leaves its title lit.
+TEST_F(MenuBarKeysFixture, EscapeInASubMenuClosesOnlyTheSubMenu)
+{
+    Click(0);
+    CWTKPopupMenu* pFile = OpenPopup(pBar, 0);
+    ASSERT_NE(pFile, nullptr);
+    CWTKPopupMenuBar* pItems = pFile->GetMenuBar();
+    int iRecent = -1;
+    for (int i = 0; i < pItems->GetCount(); i++) {
+        if (std::string(pItems->GetButtonText(i)) == "&Recent")
+            iRecent = i;
+    }
+    ASSERT_GE(iRecent, 0);
+    pItems->SetHot(iRecent);
+    Key(VK_RIGHT);
+    auto* pRecentItem = dynamic_cast<CWTKToolbarMenuButton*>(pItems->GetButton(iRecent));
+    ASSERT_NE(pRecentItem, nullptr);
+    ASSERT_NE(pRecentItem->GetPopupMenu(), nullptr) << "Right opened Recent";
+
+    Key(VK_ESCAPE);
+    EXPECT_EQ(pRecentItem->GetPopupMenu(), nullptr) << "Escape left Recent open";
+    ASSERT_EQ(OpenPopup(pBar, 0), pFile) << "Escape in Recent closed File too: " << State();
+    EXPECT_EQ(CWTKPopupMenu::GetActiveMenu(), pFile);
+    EXPECT_EQ(pItems->GetHighlighted(), iRecent);
+
+    Key(VK_ESCAPE);
+    EXPECT_EQ(OpenPopup(pBar, 0), nullptr) << State();
+    EXPECT_EQ(::GetFocus(), pBar->GetSafeHwnd()) << State();
+    EXPECT_EQ(Hot(), 0) << State();
+    EXPECT_EQ(LastPrompt(), kIdlePrompt);
+}
+
 // ---- Mouse ----
 
 // Shortened menus for the mouse tests: only New and the sub-menus are used often enough.

@@ -1,5 +1,6 @@
 #include "MenuBarTestSupport.h"
 
+#include "command_bars/WTKPopupMenu.h"
 #include "command_bars/WTKToolbarMessages.h"
 
 #include "bars/DockBar.h"
@@ -50,6 +51,47 @@ LRESULT CMenuBarTestFrame::OnResetMenu(WPARAM wParam, LPARAM /*lParam*/)
 {
     m_resetMenus.push_back(static_cast<UINT>(wParam));
     return 0;
+}
+
+BOOL CMenuBarKeysFrame::CreateWithPage()
+{
+    if (!CreateWithMenuBar(TRUE))
+        return FALSE;
+    CRect rectPage;
+    GetClientRect(&rectPage);
+    CRect rectBar;
+    m_wndMenuBar.GetWindowRect(&rectBar);
+    rectPage.top += rectBar.Height() + 8;
+    m_hWndPage = ::CreateWindowExA(0, "STATIC", "page", WS_CHILD | WS_VISIBLE, rectPage.left, rectPage.top,
+                                   rectPage.Width(), rectPage.Height(), m_hWnd, nullptr, nullptr, nullptr);
+    return m_hWndPage != nullptr;
+}
+
+BOOL CMenuBarKeysFrame::ShowPopupMenu(CWTKPopupMenu* pMenuPopup)
+{
+    CWTKPopupMenu::SetActiveMenu(pMenuPopup);
+    CWTKToolBar* pBar = pMenuPopup != nullptr ? pMenuPopup->GetRootPopupMenu()->GetParentToolBar() : nullptr;
+    if (pBar != nullptr && pBar->GetSafeHwnd() != nullptr && ::GetFocus() != pBar->GetSafeHwnd())
+        pBar->SetFocus();
+    return TRUE;
+}
+
+CWTKPopupMenu* CMenuBarKeysFrame::OnClosePopupMenu(CWTKPopupMenu* pMenuPopup)
+{
+    CWTKPopupMenu* pOld = CWTKPopupMenu::GetActiveMenu();
+    if (pOld == pMenuPopup)
+        CWTKPopupMenu::SetActiveMenu(nullptr);
+    return pOld;
+}
+
+BOOL CMenuBarKeysFrame::PreTranslateMessage(MSG* pMsg)
+{
+    CWTKPopupMenu* pActive = CWTKPopupMenu::GetActiveMenu();
+    if (pMsg->message == WM_KEYDOWN && pActive != nullptr && ::IsWindow(pActive->GetSafeHwnd())) {
+        pActive->SendMessage(WM_KEYDOWN, pMsg->wParam);
+        return TRUE;
+    }
+    return CMenuBarTestFrame::PreTranslateMessage(pMsg);
 }
 
 int CSysCommandChild::s_nDestroyed = 0;

@@ -8,6 +8,7 @@
 
 #include "command_bars/WTKMenuBar.h"
 #include "command_bars/WTKMenuBarHost.h"
+#include "command_bars/WTKPopupMenuHost.h"
 
 #include "docview/MDIChildWnd.h"
 #include "docview/MDIFrameWnd.h"
@@ -47,6 +48,19 @@ protected:
     LRESULT OnResetMenu(WPARAM wParam, LPARAM lParam);
     void OnMenuCommand(UINT nID) { m_commands.push_back(nID); }
     DECLARE_MESSAGE_MAP()
+};
+
+// A menu bar frame whose menus take the keys as the toolkit's frames give them: the bar a menu
+// drops from takes the focus when the menu opens, and the frame hands every key to the open menu
+// before any window sees it. Its page, a child window below the bar, has the keys at the start.
+class CMenuBarKeysFrame : public CMenuBarTestFrame, public CWTKPopupMenuHost {
+public:
+    BOOL CreateWithPage();
+    BOOL ShowPopupMenu(CWTKPopupMenu* pMenuPopup) override;
+    CWTKPopupMenu* OnClosePopupMenu(CWTKPopupMenu* pMenuPopup) override;
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+
+    HWND m_hWndPage = nullptr;
 };
 
 class CSysCommandChild : public CMDIChildWnd {
