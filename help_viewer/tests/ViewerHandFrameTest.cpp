@@ -38,9 +38,6 @@ void BackAndForwardByMouse(Session& s)
     EXPECT_TRUE(s.viewer->WaitForText(s.frame, title + " - Lumidoc")) << WindowText(s.frame);
 }
 
-// The drop-down arrows at the right end of the Back and Forward buttons.
-constexpr int kBackArrow = 72;
-constexpr int kForwardArrow = 152;
 // The part of the toolbar a button covers, from its left end, on the screen.
 constexpr int kButtonHalfWidth = 28;
 

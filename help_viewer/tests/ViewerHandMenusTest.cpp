@@ -705,7 +705,7 @@ RECT PageRect(HWND view)
 // A menu opened by a click and closed by Escape leaves its title lit and the keys with the menu
 // bar, as the platform's menus do: Down opens it again; a second Escape gives the keys back to
 // the page, which Page Down then scrolls; "Ready" comes back after the menu. Escape in a
-// sub-menu closes only the sub-menu.
+// sub-menu closes only the sub-menu; Escape in Back's list gives the keys straight back.
 void EscapeLeavesTheTitleLitWithTheKeysUntilASecondEscape(Session& s)
 {
     const HWND menuBar = MenuBarOf(s);
@@ -802,6 +802,17 @@ void EscapeLeavesTheTitleLitWithTheKeysUntilASecondEscape(Session& s)
     ViewerHand::Key(VK_ESCAPE);
     EXPECT_TRUE(WaitUntil(pageHasKeys))
         << "after Help's menu, waited for the page to take the keys back; they are with " << Describe(FocusOf(s.frame));
+
+    // Back's list closed by Escape: a plain toolbar shows no button holding the keys, so they go
+    // back to the page at once.
+    ViewerHand::Click(ToolbarPoint(s, kBackArrow));
+    ASSERT_NE(s.WaitForPopup([](LONG) { return true; }), nullptr)
+        << "a click on Back's arrow: waited for its list; open: " << MenuPopups(*s.viewer, s.frame).size() << " menus";
+    ViewerHand::Key(VK_ESCAPE);
+    ASSERT_TRUE(s.WaitForPopups(0)) << "Escape left Back's list open";
+    EXPECT_TRUE(WaitUntil(pageHasKeys))
+        << "after Escape in Back's list, waited for the page to take the keys back; they are with "
+        << Describe(FocusOf(s.frame));
 }
 
 // The middle of a menu's row at the index, when the rows at the separator indexes are separators

@@ -189,6 +189,9 @@ POINT ToolbarPoint(const Session& s, int fromLeft);
 
 constexpr int kBackButton = 40;
 constexpr int kForwardButton = 120;
+// The drop-down arrows at the right end of the Back and Forward buttons.
+constexpr int kBackArrow = 72;
+constexpr int kForwardArrow = 152;
 constexpr int kToggleContentBarButton = 515;
 
 // The menu bar: the toolbar window that holds the frame's menus.

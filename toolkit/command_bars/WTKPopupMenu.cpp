@@ -154,6 +154,14 @@ void FlushPaintsToScreen()
     ::MsgWaitForMultipleObjectsEx(0, nullptr, 0, 0, 0);
 }
 
+// A plain toolbar has no keyboard mode that would show which button holds the keys: the keys
+// go back to the window that had them before the menu opened, as the bar's Escape does.
+void GiveKeysBack(CWTKToolBar* pBar)
+{
+    pBar->SetFocus();
+    pBar->RestoreFocus();
+}
+
 // Copies the screen rectangle into a new 32-bit bitmap; its pixels, or null.
 COLORREF* CaptureScreen(CBitmap& bmp, const CRect& rectScreen)
 {
@@ -1366,7 +1374,7 @@ void CWTKPopupMenu::CloseMenu(BOOL bSetFocus)
             if (auto* pMenuBar = dynamic_cast<CWTKMenuBar*>(pBar))
                 pMenuBar->KeepKeysOnTitle(m_pParentBtn);
             else if (pBar != nullptr && pBar->GetSafeHwnd() != nullptr)
-                pBar->SetFocus();
+                GiveKeysBack(pBar);
         }
     }
     PostMessage(WM_CLOSE);
