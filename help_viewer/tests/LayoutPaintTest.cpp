@@ -9,6 +9,9 @@
 #include "Files.h"
 #include "MessageCounter.h"
 #include "ViewerFrameFixture.h"
+#include "foundation/WTKVisualManager2003.h"
+#include "foundation/WTKVisualManagerXP.h"
+#include "foundation/WTKWinXPVisualManager.h"
 #include "win/FrameworkRes.h"
 
 #include <gtest/gtest.h>
@@ -289,6 +292,41 @@ TEST(LayoutPaint, ResizesInOneDirectionShowWhatARepaintDrawsWhereverTheContentBa
     ExpectEachOneWayResizeShownAsRepainted(frame, "content_bar_hidden");
 }
 
+namespace {
+
+struct Look {
+    CRuntimeClass* pClass;  // null: the toolkit's own look
+    const char* name;
+};
+const Look kLooks[] = {
+    {nullptr, "office2000"},
+    {RUNTIME_CLASS(CWTKVisualManagerXP), "officexp"},
+    {RUNTIME_CLASS(CWTKWinXPVisualManager), "windowsxp"},
+    {RUNTIME_CLASS(CWTKVisualManager2003), "office2003"},
+};
+
+// The look put in place as the viewer's View menu does it: these tests run without the viewer's
+// application object, which the menu's command asks to do it. The toolkit's own look comes back
+// when the scope ends.
+class LookScope {
+public:
+    LookScope() = default;
+    ~LookScope() { CWTKVisualManager::SetDefaultManager(nullptr); }
+    LookScope(const LookScope&) = delete;
+    LookScope& operator=(const LookScope&) = delete;
+
+    void Use(const Look& look, CFrameWnd& frame) const
+    {
+        CWTKVisualManager::SetDefaultManager(look.pClass);
+        CWTKVisualManager::SetLook2000(TRUE);
+        CWTKVisualManager::RedrawAll();
+        frame.RecalcLayout();
+        Settle();
+    }
+};
+
+}  // namespace
+
 // Each look paints the bars' backgrounds its own way (some as gradients across the bar): a bar
 // that only grew or shrank still shows what a repaint draws.
 TEST(LayoutPaint, ResizesInOneDirectionShowWhatARepaintDrawsInEveryLook)
@@ -297,21 +335,102 @@ TEST(LayoutPaint, ResizesInOneDirectionShowWhatARepaintDrawsInEveryLook)
     ASSERT_NE(viewer.Frame(), nullptr);
     CMainFrame& frame = *viewer.Frame();
     ShowAtViewerSize(frame);
-    const struct {
-        UINT nId;
-        const char* name;
-    } looks[] = {
-        {ID_LOOK_2000, "office2000"},
-        {ID_LOOK_XP, "officexp"},
-        {ID_LOOK_WINXP, "windowsxp"},
-        {ID_LOOK_2003, "office2003"},
-    };
-    // A look without the system's visual styles warns in a box: recorded, not shown.
-    const MessageBoxRecorder boxes;
-    for (const auto& look : looks) {
-        viewer.Command(look.nId);
+    const LookScope looks;
+    for (const auto& look : kLooks) {
+        looks.Use(look, frame);
         ExpectShownAsRepainted(frame.GetSafeHwnd(), look.name);
         ExpectEachOneWayResizeShownAsRepainted(frame, look.name);
+    }
+}
+
+namespace {
+
+// What a person does to the frame as a whole: maximise it (a double click on its caption),
+// restore it, drag its right edge, drag it by its caption partly off the screen's right edge and
+// drag its edge there, where a bar that reaches past the screen's edge is drawn across its width.
+struct FrameStep {
+    const char* name;
+    void (*apply)(CFrameWnd& frame);
+};
+
+void MoveFrameBy(CFrameWnd& frame, int dx, int dy)
+{
+    CRect rect;
+    frame.GetWindowRect(&rect);
+    frame.SetWindowPos(nullptr, rect.left + dx, rect.top + dy, 0, 0, SWP_NOZORDER | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+void ResizeFrameBy(CFrameWnd& frame, int dx, int dy)
+{
+    CRect rect;
+    frame.GetWindowRect(&rect);
+    frame.SetWindowPos(nullptr, 0, 0, rect.Width() + dx, rect.Height() + dy,
+                       SWP_NOZORDER | SWP_NOMOVE | SWP_NOACTIVATE);
+}
+
+constexpr FrameStep kFrameSteps[] = {
+    {"maximised",
+     [](CFrameWnd& frame) {
+         frame.ShowWindow(SW_MAXIMIZE);
+     }},
+    {"restored",
+     [](CFrameWnd& frame) {
+         frame.ShowWindow(SW_RESTORE);
+     }},
+    {"wider",
+     [](CFrameWnd& frame) {
+         ResizeFrameBy(frame, 40, 0);
+     }},
+    {"moved_past_the_screen_edge",
+     [](CFrameWnd& frame) {
+         CRect rect;
+         frame.GetWindowRect(&rect);
+         MoveFrameBy(frame, ::GetSystemMetrics(SM_CXSCREEN) - rect.right + 60, 0);
+     }},
+    {"wider_past_the_screen_edge",
+     [](CFrameWnd& frame) {
+         ResizeFrameBy(frame, 50, 20);
+     }},
+};
+
+}  // namespace
+
+// A maximise moves the frame and sizes it anew, a restore takes it back, a drag moves it: in
+// each look, with the content bar docked at the left and at the top, the screen shows what a
+// repaint draws after each (the dock area's gradients run to the screen's edge).
+TEST(LayoutPaint, AMaximiseARestoreAndAMoveShowWhatARepaintDrawsInEveryLook)
+{
+    ViewerFrameFixture viewer("PendrelEn.dll");
+    ASSERT_NE(viewer.Frame(), nullptr);
+    CMainFrame& frame = *viewer.Frame();
+    ShowAtViewerSize(frame);
+    CWorkspaceBar& bar = viewer.ContentBar();
+    ASSERT_EQ(DockBarIdOfBar(&bar), static_cast<UINT>(FW_IDW_DOCKBAR_LEFT));
+    CRect rectClient;
+    frame.GetClientRect(&rectClient);
+    frame.ClientToScreen(&rectClient);
+    const struct {
+        const char* placement;
+        CPoint ptDrop;
+        UINT nDockBar;
+    } placements[] = {
+        {"docked_left", CPoint(rectClient.left + 4, rectClient.CenterPoint().y), FW_IDW_DOCKBAR_LEFT},
+        {"docked_top", CPoint(rectClient.CenterPoint().x, rectClient.top + 4), FW_IDW_DOCKBAR_TOP},
+    };
+    const LookScope looks;
+    for (const auto& placement : placements) {
+        if (DockBarIdOfBar(&bar) != placement.nDockBar)
+            DragContentBar(bar, placement.ptDrop);
+        ASSERT_EQ(DockBarIdOfBar(&bar), placement.nDockBar) << placement.placement;
+        for (const Look& look : kLooks) {
+            looks.Use(look, frame);
+            for (const FrameStep& step : kFrameSteps) {
+                step.apply(frame);
+                const std::string name = std::string(look.name) + "_" + placement.placement + "_" + step.name;
+                ExpectShownAsRepainted(frame.GetSafeHwnd(), name.c_str());
+            }
+            ShowAtViewerSize(frame);
+        }
     }
 }
 

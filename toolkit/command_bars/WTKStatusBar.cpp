@@ -524,8 +524,10 @@ void CWTKStatusBar::InvalidateChangedPanes(const std::vector<CRect>& rectsBefore
         const CRect& rectNew = m_panes[i].rect;
         if (rectOld == rectNew)
             continue;
+        // A progress bar is laid out across the whole pane (a fill in proportion to its width,
+        // the percentage centred), unlike text, which stays where it starts.
         const BOOL bOnlyRightEnd = !rectOld.IsRectEmpty() && !rectNew.IsRectEmpty() && rectOld.left == rectNew.left &&
-            rectOld.top == rectNew.top && rectOld.bottom == rectNew.bottom;
+            rectOld.top == rectNew.top && rectOld.bottom == rectNew.bottom && m_panes[i].nProgressTotal <= 0;
         if (bOnlyRightEnd) {
             // A stretched pane keeps its start: only its far border and the text it now cuts
             // off or shows are drawn again.

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "foundation/WTKBarInfo.h"
+#include "foundation/WTKBarLookInfo.h"
 #include "foundation/WTKStatusBarInfo.h"
 #include "foundation/WTKVisualManager.h"
 
@@ -44,7 +45,7 @@ struct WTKStatusBarPane {
     BOOL bProgressText = FALSE;
 };
 
-class CWTKStatusBar : public CControlBar, public CWTKStatusBarInfo, public CWTKBarInfo {
+class CWTKStatusBar : public CControlBar, public CWTKStatusBarInfo, public CWTKBarInfo, public CWTKBarLookInfo {
     DECLARE_DYNAMIC(CWTKStatusBar)
 
 public:
@@ -112,6 +113,7 @@ public:
     BOOL IsLayoutRTL() const override;
     DWORD GetBarStyle() const override { return CControlBar::GetBarStyle(); }
     BOOL IsDockable() const override { return m_pDockContext != nullptr; }
+    Kind GetLookKind() const override { return kindStatusBar; }
 
 protected:
     WTKStatusBarPane* GetPane(int nIndex);

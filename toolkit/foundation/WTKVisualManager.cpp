@@ -1134,3 +1134,8 @@ int CWTKVisualManager::GetMetricB() const
 {
     return m_nMetricB;
 }
+
+CRect CWTKVisualManager::GetDockAreaSpan(const CWTKBarInfo* /*pBar*/) const
+{
+    return CRect();
+}

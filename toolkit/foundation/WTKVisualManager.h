@@ -160,6 +160,11 @@ public:
     virtual BOOL IsOffsetPressedButton() const;
     virtual int GetMetricA() const;
     virtual int GetMetricB() const;
+    // The rectangle, in the bar's window coordinates, over which the look lays out a background
+    // that reaches past the bar (a dock area's gradient running on to the monitor's edge, so
+    // that the bars side by side continue it); empty when the bar's background is its own. It
+    // changes with the bar's place on the screen: a bar that kept its bits meanwhile is stale.
+    virtual CRect GetDockAreaSpan(const CWTKBarInfo* pBar) const;
 
     BOOL m_bLook2000 = FALSE;
     int m_nMenuShadowDepth = 6;

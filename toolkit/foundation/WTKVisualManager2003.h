@@ -56,6 +56,7 @@ public:
     int GetPushButtonMargin() const override;
     BOOL IsOffsetPressedButton() const override;
     void OnFillHighlightedArea(CDC* pDC, CRect rect, CBrush* pBrush, const CWTKToolbarButtonInfo* pButton) override;
+    CRect GetDockAreaSpan(const CWTKBarInfo* pBar) const override;
 
     // The Office 2003 look's own operations.
     // The toolbar's end button: its body, the customise arrow with bHasMenu and the chevron
@@ -128,7 +129,10 @@ protected:
     // The scheme's accent: the theme's highlight with Luna, else the bar face.
     COLORREF AccentColor() const;
 
-    // The parts of the bar background.
+    // The parts of the bar background. A dock area is every bar but the toolbars, menus, the
+    // status bar and the caption bar; it lies horizontally by its docking, or else by its shape.
+    static BOOL IsDockArea(const CWTKBarInfo* pBar);
+    static BOOL IsDockAreaHorizontal(const CWTKBarInfo* pBar, const CRect& rect);
     void FillDockedToolBar(CDC* pDC, const CWTKBarInfo* pBar, CRect rectClient);
     void FillDockArea(CDC* pDC, const CWTKBarInfo* pBar, CRect rectClient, BOOL bHorz);
     // The 4-pixel strip of gripper dots, or of separator lines, shortened like the buttons.

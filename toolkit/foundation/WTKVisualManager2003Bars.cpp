@@ -42,6 +42,19 @@ CRect MonitorRect(const CPoint& pt)
     return CRect(rectWork);
 }
 
+// The dock area's gradient for a bar at rectScreen: on to the monitor's far edge, so that the
+// bars side by side continue one gradient (screen coordinates).
+CRect DockAreaGradient(const CRect& rectScreen, BOOL bHorz)
+{
+    CRect rectGradient = rectScreen;
+    const CRect rectMonitor = MonitorRect(rectScreen.TopLeft());
+    if (bHorz)
+        rectGradient.right = std::max<int>(rectGradient.right, rectMonitor.right);
+    else
+        rectGradient.bottom = std::max<int>(rectGradient.bottom, rectMonitor.bottom);
+    return rectGradient;
+}
+
 }  // namespace
 
 void CWTKVisualManager2003::OnFillHighlightedArea(CDC* pDC, CRect rect, CBrush* pBrush,
@@ -119,25 +132,49 @@ void CWTKVisualManager2003::OnFillBarBackground(CDC* pDC, const CWTKBarInfo* pBa
             tools.FillGradient(rectClient, m_clrToolBarGradientDark, m_clrToolBarGradientLight, TRUE);
         return;
     }
-    const BOOL bHorz =
-        (dwStyle & kAlignHorz) != 0 || ((dwStyle & kAlignVert) == 0 && rectClient.Width() >= rectClient.Height());
-    FillDockArea(pDC, pBar, rectClient, bHorz);
+    FillDockArea(pDC, pBar, rectClient, IsDockAreaHorizontal(pBar, rectClient));
+}
+
+BOOL CWTKVisualManager2003::IsDockArea(const CWTKBarInfo* pBar)
+{
+    switch (CWTKBarLookInfo::KindOf(pBar)) {
+    case CWTKBarLookInfo::kindStatusBar:
+    case CWTKBarLookInfo::kindPopupMenuBar:
+    case CWTKBarLookInfo::kindToolBar:
+    case CWTKBarLookInfo::kindColorBar:
+        return FALSE;
+    default:
+        return dynamic_cast<const CWTKCaptionBarInfo*>(pBar) == nullptr;
+    }
+}
+
+BOOL CWTKVisualManager2003::IsDockAreaHorizontal(const CWTKBarInfo* pBar, const CRect& rect)
+{
+    const DWORD dwStyle = pBar != nullptr ? pBar->GetBarStyle() : 0;
+    return (dwStyle & kAlignHorz) != 0 || ((dwStyle & kAlignVert) == 0 && rect.Width() >= rect.Height());
+}
+
+CRect CWTKVisualManager2003::GetDockAreaSpan(const CWTKBarInfo* pBar) const
+{
+    if (!IsHighColor() || !IsDockArea(pBar))
+        return CRect();
+    const CWTKBarLookInfo* pInfo = CWTKBarLookInfo::Of(pBar);
+    const CRect rectScreen = pInfo != nullptr ? pInfo->GetWindowRectScreen() : CRect();
+    if (rectScreen.IsRectEmpty())
+        return CRect();
+    CRect rectSpan = DockAreaGradient(rectScreen, IsDockAreaHorizontal(pBar, rectScreen));
+    rectSpan.OffsetRect(-rectScreen.left, -rectScreen.top);
+    return rectSpan;
 }
 
 void CWTKVisualManager2003::FillDockArea(CDC* pDC, const CWTKBarInfo* pBar, CRect rectClient, BOOL bHorz)
 {
-    // The dock area is one gradient up to the monitor's edge, so bars side by side continue it.
     CRect rectGradient = rectClient;
     const CWTKBarLookInfo* pInfo = CWTKBarLookInfo::Of(pBar);
-    CRect rectScreen = pInfo != nullptr ? pInfo->GetWindowRectScreen() : CRect();
+    const CRect rectScreen = pInfo != nullptr ? pInfo->GetWindowRectScreen() : CRect();
     if (!rectScreen.IsRectEmpty()) {
-        const CRect rectMonitor = MonitorRect(rectScreen.TopLeft());
-        if (bHorz)
-            rectGradient.right =
-                std::max<int>(rectGradient.right, rectClient.left + rectMonitor.right - rectScreen.left);
-        else
-            rectGradient.bottom =
-                std::max<int>(rectGradient.bottom, rectClient.top + rectMonitor.bottom - rectScreen.top);
+        rectGradient = DockAreaGradient(rectScreen, bHorz);
+        rectGradient.OffsetRect(rectClient.left - rectScreen.left, rectClient.top - rectScreen.top);
     }
     const int nSaved = pDC->SaveDC();
     pDC->IntersectClipRect(rectClient);
@@ -156,7 +193,7 @@ void CWTKVisualManager2003::FillDockedToolBar(CDC* pDC, const CWTKBarInfo* pBar,
     const CRect rectDock = pInfo->GetDockRectScreen();
     const CRect rectSelf = pInfo->GetWindowRectScreen();
     if (!rectDock.IsRectEmpty() && !rectSelf.IsRectEmpty()) {
-        CRect rectBehind = rectDock;
+        CRect rectBehind = DockAreaGradient(rectDock, bHorz);
         rectBehind.OffsetRect(rect.left - rectSelf.left, rect.top - rectSelf.top);
         const int nSaved = pDC->SaveDC();
         pDC->IntersectClipRect(rect);

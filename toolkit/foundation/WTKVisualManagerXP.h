@@ -95,6 +95,11 @@ protected:
     int GetMenuImageColumnWidth(const CWTKBarInfo* pBar) const;
     // The dotted gripper strip of the Office XP look.
     void DrawDottedStrip(CDC* pDC, const CRect& rect, CBrush* pBrush, COLORREF clrDots, COLORREF clrBack);
+    // A sizing bar's title on its caption, framed by one space each side: at the caption's start
+    // (its bottom when the caption runs up the bar) and centred across it. Where it goes, and
+    // the title written there on the bar face, whatever lies under it.
+    CRect GetSizingBarTitleRect(CDC* pDC, const CWTKBarInfo* pBar, const CRect& rectCaption) const;
+    void DrawSizingBarTitle(CDC* pDC, const CWTKBarInfo* pBar, const CRect& rectCaption);
     // The part of a menu's frame that touches the button that opened it takes the toolbar colour.
     void JoinMenuToButton(CDC* pDC, const CWTKPopupMenuInfo* pMenu, const CRect& rect);
 

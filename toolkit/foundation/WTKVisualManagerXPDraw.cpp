@@ -186,30 +186,68 @@ void CWTKVisualManagerXP::OnDrawBarGripper(CDC* pDC, CRect rectGripper, BOOL bHo
     CBrush* pBrush = (bHorz || bVertCaption) ? &m_brGripperHorz : &m_brGripperVert;
     DrawDottedStrip(pDC, rectStrip, pBrush, m_clrGripper, bOnFace ? g.clrBarFace : m_clrBarBkgnd);
 
-    if (!bSizingBar)
-        return;
-    const CString strTitle = CWTKBarLookInfo::Of(pBar)->GetTitle();
-    if (strTitle.IsEmpty())
-        return;
-    // The title, framed by one space each side, over the dots in the middle of the caption. The
-    // caption is one text line high and the dots keep clear of its ends: the title is centred
-    // in and clipped to the caption, not the dots, or its glyphs lose their top and bottom rows.
-    const CString strText = " " + strTitle + " ";
-    CFont* pOldFont =
-        pDC->SelectObject(bVertCaption ? &WTKGetGlobalData().fontVertCaption : &WTKGetGlobalData().fontRegular);
-    const COLORREF clrOldText = pDC->SetTextColor(g.clrBarText);
-    const COLORREF clrOldBk = pDC->SetBkColor(g.clrBarFace);
-    const int nOldMode = pDC->SetBkMode(OPAQUE);
+    if (bSizingBar)
+        DrawSizingBarTitle(pDC, pBar, rectGripper);
+}
+
+namespace {
+
+// The title with its frame of spaces, and the font it is written in along or up the caption.
+CString FramedTitle(const CWTKBarLookInfo* pInfo)
+{
+    const CString strTitle = pInfo != nullptr ? pInfo->GetTitle() : CString();
+    return strTitle.IsEmpty() ? strTitle : " " + strTitle + " ";
+}
+
+CFont* TitleFont(const CWTKBarLookInfo* pInfo)
+{
+    WTKGlobalData& g = WTKGetGlobalData();
+    return pInfo->HasVerticalCaption() ? &g.fontVertCaption : &g.fontRegular;
+}
+
+}  // namespace
+
+CRect CWTKVisualManagerXP::GetSizingBarTitleRect(CDC* pDC, const CWTKBarInfo* pBar, const CRect& rectCaption) const
+{
+    const CWTKBarLookInfo* pInfo = CWTKBarLookInfo::Of(pBar);
+    const CString strText = FramedTitle(pInfo);
+    if (strText.IsEmpty())
+        return CRect();
+    CFont* pOldFont = pDC->SelectObject(TitleFont(pInfo));
     const CSize sizeText = pDC->GetTextExtent(strText);
-    if (bVertCaption) {
-        const int x = rectGripper.left + (rectGripper.Width() - sizeText.cy) / 2;
-        pDC->ExtTextOut(x, rectStrip.bottom, ETO_CLIPPED, rectGripper, strText, strText.GetLength(), nullptr);
+    pDC->SelectObject(pOldFont);
+    // The caption is one text line high and the title is centred in it, not in the dots, or its
+    // glyphs lose their top and bottom rows.
+    CRect rectTitle;
+    if (pInfo->HasVerticalCaption()) {
+        const int x = rectCaption.left + (rectCaption.Width() - sizeText.cy) / 2;
+        rectTitle = CRect(x, rectCaption.bottom - sizeText.cx, x + sizeText.cy, rectCaption.bottom);
     } else {
-        const int y = rectGripper.top + (rectGripper.Height() - sizeText.cy) / 2;
-        pDC->ExtTextOut(rectStrip.left, y, ETO_CLIPPED, rectGripper, strText, strText.GetLength(), nullptr);
+        const int y = rectCaption.top + (rectCaption.Height() - sizeText.cy) / 2;
+        rectTitle = CRect(rectCaption.left, y, rectCaption.left + sizeText.cx, y + sizeText.cy);
     }
+    return rectTitle;
+}
+
+void CWTKVisualManagerXP::DrawSizingBarTitle(CDC* pDC, const CWTKBarInfo* pBar, const CRect& rectCaption)
+{
+    const CRect rectTitle = GetSizingBarTitleRect(pDC, pBar, rectCaption);
+    if (rectTitle.IsRectEmpty())
+        return;
+    // Filled first: text turned up the caption gets no opaque background from every system.
+    const WTKGlobalData& g = WTKGetGlobalData();
+    CRect rectFill;
+    if (rectFill.IntersectRect(rectTitle, rectCaption))
+        pDC->FillSolidRect(rectFill, g.clrBarFace);
+    const CWTKBarLookInfo* pInfo = CWTKBarLookInfo::Of(pBar);
+    const CString strText = FramedTitle(pInfo);
+    CFont* pOldFont = pDC->SelectObject(TitleFont(pInfo));
+    const COLORREF clrOldText = pDC->SetTextColor(g.clrBarText);
+    const int nOldMode = pDC->SetBkMode(TRANSPARENT);
+    const BOOL bVertical = pInfo->HasVerticalCaption();
+    const CPoint ptText = bVertical ? CPoint(rectTitle.left, rectCaption.bottom) : rectTitle.TopLeft();
+    pDC->ExtTextOut(ptText.x, ptText.y, ETO_CLIPPED, rectCaption, strText, strText.GetLength(), nullptr);
     pDC->SetBkMode(nOldMode);
-    pDC->SetBkColor(clrOldBk);
     pDC->SetTextColor(clrOldText);
     pDC->SelectObject(pOldFont);
 }

@@ -182,44 +182,29 @@ void CWTKWinXPVisualManager::OnDrawBarGripper(CDC* pDC, CRect rectGripper, BOOL 
         CWTKVisualManagerXP::OnDrawBarGripper(pDC, rectGripper, bHorz, pBar);
         return;
     }
-    const auto* pInfo = dynamic_cast<const CWTKBarLookInfo*>(pBar);
-    const BOOL bSizingBar = pInfo != nullptr && pInfo->GetLookKind() == CWTKBarLookInfo::kindSizingBar;
-    // A sizing bar's caption runs along the bar, across a toolbar's gripper.
+    const BOOL bSizingBar = CWTKBarLookInfo::KindOf(pBar) == CWTKBarLookInfo::kindSizingBar;
+    // A sizing bar's caption runs along the bar, across a toolbar's gripper; its gripper stops
+    // short of the title, written as the Office XP look writes it.
     const BOOL bHorzGripper = bSizingBar ? !bHorz : bHorz;
+    CRect rectDots = rectGripper;
+    if (bSizingBar) {
+        const CRect rectTitle = GetSizingBarTitleRect(pDC, pBar, rectGripper);
+        if (!rectTitle.IsRectEmpty() && CWTKBarLookInfo::Of(pBar)->HasVerticalCaption())
+            rectDots.bottom = std::max<LONG>(rectDots.top, rectTitle.top);
+        else if (!rectTitle.IsRectEmpty())
+            rectDots.left = std::min<LONG>(rectDots.right, rectTitle.right);
+    }
 
     const WTKGlobalData& g = WTKGetGlobalData();
     const COLORREF clrOldText = pDC->SetTextColor(g.clrBarShadow);
     const COLORREF clrOldBk = pDC->SetBkColor(g.clrBarFace);
-    DrawThemeBackground(m_hThemeRebar, pDC, bHorzGripper ? kRebarGripper : kRebarGripperVert, kThemeStateNone,
-                        rectGripper);
+    if (!rectDots.IsRectEmpty())
+        DrawThemeBackground(m_hThemeRebar, pDC, bHorzGripper ? kRebarGripper : kRebarGripperVert, kThemeStateNone,
+                            rectDots);
     pDC->SetBkColor(clrOldBk);
     pDC->SetTextColor(clrOldText);
-
-    if (!bSizingBar)
-        return;
-    const CString strTitle = pInfo->GetTitle();
-    if (strTitle.IsEmpty())
-        return;
-    // The title as the Office XP look writes it, framed by one space each side.
-    const BOOL bVertCaption = pInfo->HasVerticalCaption();
-    const CString strText = " " + strTitle + " ";
-    CFont* pOldFont =
-        pDC->SelectObject(bVertCaption ? &WTKGetGlobalData().fontVertCaption : &WTKGetGlobalData().fontRegular);
-    const COLORREF clrTitle = pDC->SetTextColor(g.clrBarText);
-    const COLORREF clrTitleBk = pDC->SetBkColor(g.clrBarFace);
-    const int nOldMode = pDC->SetBkMode(OPAQUE);
-    const CSize sizeText = pDC->GetTextExtent(strText);
-    if (bVertCaption) {
-        const int x = rectGripper.left + (rectGripper.Width() - sizeText.cy) / 2;
-        pDC->ExtTextOut(x, rectGripper.bottom, ETO_CLIPPED, rectGripper, strText, strText.GetLength(), nullptr);
-    } else {
-        const int y = rectGripper.top + (rectGripper.Height() - sizeText.cy) / 2;
-        pDC->ExtTextOut(rectGripper.left, y, ETO_CLIPPED, rectGripper, strText, strText.GetLength(), nullptr);
-    }
-    pDC->SetBkMode(nOldMode);
-    pDC->SetBkColor(clrTitleBk);
-    pDC->SetTextColor(clrTitle);
-    pDC->SelectObject(pOldFont);
+    if (bSizingBar)
+        DrawSizingBarTitle(pDC, pBar, rectGripper);
 }
 
 void CWTKWinXPVisualManager::OnDrawSeparator(CDC* pDC, const CWTKBarInfo* pBar, CRect rect, BOOL bHorz)

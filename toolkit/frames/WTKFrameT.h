@@ -11,6 +11,7 @@
 #include "frames/WTKDockingConstants.h"
 #include "frames/WTKFrameHelper.h"
 #include "frames/WTKMiniDockFrameWnd.h"
+#include "frames/WTKToolDockBar.h"
 
 #include "command_bars/WTKCommandUsageCounter.h"
 #include "command_bars/WTKCustomizeMode.h"
@@ -172,6 +173,12 @@ protected:
             return kWTKMenuCharTaken;
         return this->Default();
     }
+    // Some looks lay the dock area out to the monitor's edge: moved, it shows another part of it.
+    void OnMove(int x, int y)
+    {
+        TBase::OnMove(x, y);
+        CWTKToolDockBar::RedrawMovedDockAreas(this);
+    }
     void OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized)
     {
         TBase::OnActivate(nState, pWndOther, bMinimized);
@@ -205,6 +212,7 @@ protected:
 // frames' activation and destruction) is given its own.
 #define WTK_FRAME_MESSAGE_ENTRIES()                                                                                    \
     ON_MESSAGE(WM_MENUCHAR, OnMenuCharMessage)                                                                         \
+    ON_WM_MOVE()                                                                                                       \
     ON_WM_ACTIVATE()                                                                                                   \
     ON_WM_CLOSE()                                                                                                      \
     ON_WM_DESTROY()                                                                                                    \

@@ -11,6 +11,7 @@ IMPLEMENT_DYNCREATE(CWTKToolDockBar, CDockBar)
 
 BEGIN_MESSAGE_MAP(CWTKToolDockBar, CDockBar)
     ON_WM_ERASEBKGND()
+    ON_WM_WINDOWPOSCHANGED()
 END_MESSAGE_MAP()
 
 namespace {
@@ -36,6 +37,22 @@ BOOL IsToolkitBar(CControlBar* pBar)
     if (dynamic_cast<CWTKBarInfo*>(pBar) != nullptr || pBar->IsKindOf(RUNTIME_CLASS(CDialogBar)))
         return TRUE;
     return FALSE;
+}
+
+// Only the frame of the window (a toolbar's rounded ends show the dock area) is drawn again.
+void RedrawFrameOnly(CWnd* pWnd)
+{
+    CRect rectWindow;
+    pWnd->GetWindowRect(&rectWindow);
+    pWnd->ScreenToClient(&rectWindow);
+    CRect rectClient;
+    pWnd->GetClientRect(&rectClient);
+    CRgn rgnFrame;
+    CRgn rgnClient;
+    if (!rgnFrame.CreateRectRgnIndirect(&rectWindow) || !rgnClient.CreateRectRgnIndirect(&rectClient))
+        return;
+    if (rgnFrame.CombineRgn(&rgnFrame, &rgnClient, RGN_DIFF) != NULLREGION)
+        pWnd->RedrawWindow(nullptr, static_cast<HRGN>(rgnFrame.GetSafeHandle()), RDW_INVALIDATE | RDW_FRAME);
 }
 }  // namespace
 
@@ -127,12 +144,56 @@ void CWTKToolDockBar::DoPaint(CDC* pDC)
 {
     CRect rectClient;
     GetClientRect(&rectClient);
-    if (CWTKVisualManager* pLook = CWTKVisualManager::GetInstance())
+    if (CWTKVisualManager* pLook = CWTKVisualManager::GetInstance()) {
         pLook->OnFillBarBackground(pDC, this, rectClient, rectClient);
+        m_rectPaintedSpan = pLook->GetDockAreaSpan(this);
+    }
+}
+
+CRect CWTKToolDockBar::GetWindowRectScreen() const
+{
+    CRect rect;
+    if (m_hWnd != nullptr)
+        GetWindowRect(&rect);
+    return rect;
+}
+
+void CWTKToolDockBar::RedrawMovedDockAreas(CWnd* pFrame)
+{
+    for (CWnd* pChild = pFrame->GetWindow(GW_CHILD); pChild != nullptr; pChild = pChild->GetWindow(GW_HWNDNEXT)) {
+        if (auto* pDockBar = dynamic_cast<CWTKToolDockBar*>(CWnd::FromHandlePermanent(pChild->GetSafeHwnd())))
+            pDockBar->RedrawIfDockAreaMoved();
+    }
+}
+
+void CWTKToolDockBar::RedrawIfDockAreaMoved()
+{
+    CWTKVisualManager* pLook = CWTKVisualManager::GetInstance();
+    if (pLook == nullptr || !IsWindowVisible() || pLook->GetDockAreaSpan(this) == m_rectPaintedSpan)
+        return;
+    RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE);
+    for (INT_PTR i = 0; i < m_arrBars.GetSize(); ++i) {
+        auto* pBar = static_cast<CControlBar*>(m_arrBars[i]);
+        const auto* pInfo = dynamic_cast<const CWTKBarInfo*>(pBar);
+        if (pInfo == nullptr || pBar->GetSafeHwnd() == nullptr || !pBar->IsWindowVisible())
+            continue;
+        // A bar painted as the dock area is drawn whole; a toolbar shows it only at its ends.
+        if (pLook->GetDockAreaSpan(pInfo).IsRectEmpty())
+            RedrawFrameOnly(pBar);
+        else
+            pBar->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME);
+    }
 }
 
 BOOL CWTKToolDockBar::OnEraseBkgnd(CDC* pDC)
 {
     DoPaint(pDC);
     return TRUE;
+}
+
+void CWTKToolDockBar::OnWindowPosChanged(WINDOWPOS* lpwndpos)
+{
+    CDockBar::OnWindowPosChanged(lpwndpos);
+    // A dock bar that reaches past its monitor's edge lays the dock area out over its own size.
+    RedrawIfDockAreaMoved();
 }

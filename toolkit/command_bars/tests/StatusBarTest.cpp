@@ -423,6 +423,35 @@ TEST_F(StatusBarTest, ANewWidthRepaintsOnlyWhatThePanesChangeNeeds)
     }
 }
 
+// A progress bar in the stretched pane is filled in proportion to the pane's width and its
+// percentage is centred: a new width moves the fill's end and the text, and the bar shows what
+// a full repaint draws, whether the pane grew or shrank.
+TEST_F(StatusBarTest, AProgressPaneOfANewWidthShowsWhatAFullRepaintDraws)
+{
+    m_bar.EnablePaneProgressBar(0, 100, TRUE, kGreen);
+    m_bar.SetPaneProgress(0, 50);
+    CRect rectBar;
+    m_bar.GetWindowRect(&rectBar);
+    const struct {
+        int cx;
+        const char* step;
+    } steps[] = {{rectBar.Width() - 160, "narrower"}, {rectBar.Width() - 40, "wider"}};
+    for (const auto& step : steps) {
+        m_bar.UpdateWindow();
+        m_bar.SetWindowPos(nullptr, 0, 0, step.cx, rectBar.Height(), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        m_bar.UpdateWindow();
+        CRect rectClient;
+        m_bar.GetClientRect(&rectClient);
+        Canvas shown(rectClient.Width(), rectClient.Height());
+        ASSERT_TRUE(shown.CopyFromWindow(m_bar.m_hWnd, false));
+        Canvas fresh(rectClient.Width(), rectClient.Height());
+        Capture(fresh);
+        ASSERT_GT(fresh.Count(kGreen), 0) << step.step << ": no progress drawn";
+        EXPECT_TRUE(shown.SamePixels(fresh)) << step.step << ": the bar shows " << shown.Count(kGreen)
+                                             << " green pixels where a full repaint draws " << fresh.Count(kGreen);
+    }
+}
+
 TEST_F(StatusBarTest, DoubleClickOnAPaneTellsTheOwnerWhenAsked)
 {
     const CPoint pt = PaneRect(2).CenterPoint();

@@ -25,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 #include <memory>
 #include <string>
@@ -39,8 +40,10 @@ constexpr int kCanvasHeight = 48;
 struct LookBar : FakeToolBar, CWTKBarLookInfo {
     Kind kind = kindToolBar;
     CString title;
+    BOOL verticalCaption = FALSE;
     Kind GetLookKind() const override { return kind; }
     CString GetTitle() const override { return title; }
+    BOOL HasVerticalCaption() const override { return verticalCaption; }
 };
 
 struct LookMenuButton : FakeMenuButton {
@@ -453,6 +456,54 @@ TEST_F(WinXPLookTest, ThemedPartsAndStates)
         EXPECT_EQ(call.hTheme, fake_theme::Handle(row.themeClass));
         EXPECT_EQ(call.nPart, row.part);
         EXPECT_EQ(call.nState, row.state);
+    }
+}
+
+// A sizing bar's caption, along the top of a bar docked at a side or up the left of one docked
+// at the top: the title is written where and as the Office XP look writes it, opaque, and the
+// themed gripper fills the rest of the caption, never the title's place.
+TEST_F(WinXPLookTest, ASizingBarsTitleIsWrittenAsTheOfficeXPLookWritesIt)
+{
+    fake_theme::Scope scope;
+    CWTKVisualManagerXP officeXP(TRUE);
+    CWTKWinXPVisualManager winXP(TRUE);
+    ASSERT_TRUE(winXP.IsThemed());
+    LookBar sizingBar;
+    sizingBar.kind = CWTKBarLookInfo::kindSizingBar;
+    sizingBar.title = "Lumidoc";
+    const struct {
+        const char* caption;
+        BOOL bVertical;
+        BOOL bHorzBar;
+        CRect rect;
+    } rows[] = {
+        {"along a side-docked bar", FALSE, FALSE, CRect(2, 4, 150, 20)},
+        {"up a top-docked bar", TRUE, TRUE, CRect(4, 2, 20, 150)},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.caption);
+        sizingBar.verticalCaption = row.bVertical;
+        Canvas expected(160, 160, kPaper);
+        Canvas actual(160, 160, kPaper);
+        officeXP.OnDrawBarGripper(expected.DC(), row.rect, row.bHorzBar, &sizingBar);
+        fake_theme::S().draws.clear();
+        winXP.OnDrawBarGripper(actual.DC(), row.rect, row.bHorzBar, &sizingBar);
+        ASSERT_FALSE(fake_theme::S().draws.empty());
+        const fake_theme::DrawCall& gripper = fake_theme::S().draws.back();
+        const COLORREF clrGripper = fake_theme::PartColor(gripper.hTheme, gripper.nPart, gripper.nState);
+        // The title: what the Office XP look drew in the bar text colour, and the face round it.
+        const COLORREF clrText = WTKGetGlobalData().clrBarText;
+        CRect rectTitle(INT_MAX, INT_MAX, INT_MIN, INT_MIN);
+        for (int y = 0; y < expected.Height(); ++y) {
+            for (int x = 0; x < expected.Width(); ++x) {
+                if (expected.Pixel(x, y) == clrText)
+                    rectTitle |= CRect(x, y, x + 1, y + 1);
+            }
+        }
+        ASSERT_FALSE(rectTitle.IsRectEmpty()) << "the Office XP look wrote no title";
+        EXPECT_EQ(actual.Count(clrText, rectTitle), expected.Count(clrText, rectTitle));
+        EXPECT_EQ(actual.Count(clrGripper, rectTitle), 0) << "the gripper is drawn under the title";
+        EXPECT_GT(actual.Count(clrGripper), 0) << "no gripper beside the title";
     }
 }
 
