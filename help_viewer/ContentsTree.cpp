@@ -130,7 +130,11 @@ void CContentsTree::OnPaint()
         SendMessage(WM_PRINTCLIENT, reinterpret_cast<WPARAM>(buffer.GetSafeHdc()), PRF_ERASEBKGND | PRF_CLIENT);
         HoldDrawing(FALSE);
     }
-    // Set differently after all: the frame is drawn again.
-    if (ScrollBarsShown(m_hWnd) != barsBefore)
-        RedrawWindow(nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
+    // Set differently after all: the frame is drawn again, and only the frame; the rows are
+    // drawn already.
+    if (ScrollBarsShown(m_hWnd) != barsBefore) {
+        CRect rectClient;
+        GetClientRect(&rectClient);
+        RedrawFrame(rectClient);
+    }
 }
