@@ -17,9 +17,9 @@ struct ScrollBarsShown {
         Read(hWnd, SB_VERT, vert);
         Read(hWnd, SB_HORZ, horz);
     }
-    bool operator!=(const ScrollBarsShown& other) const
+    bool operator==(const ScrollBarsShown& other) const
     {
-        return style != other.style || !Same(vert, other.vert) || !Same(horz, other.horz);
+        return style == other.style && Same(vert, other.vert) && Same(horz, other.horz);
     }
 
 private:
@@ -124,13 +124,22 @@ void CContentsTree::OnPaint()
     // when the size or the rows changed, so the rows are drawn with the window marked as not
     // drawing, into a buffer shown once it is marked again.
     const ScrollBarsShown barsBefore(m_hWnd);
+    CRect rectClientBefore;
+    GetClientRect(&rectClientBefore);
     {
         CMemDC buffer(&dc, rectPaint);
         HoldDrawing(TRUE);
         SendMessage(WM_PRINTCLIENT, reinterpret_cast<WPARAM>(buffer.GetSafeHdc()), PRF_ERASEBKGND | PRF_CLIENT);
         HoldDrawing(FALSE);
     }
-    // Set differently after all: the frame is drawn again.
-    if (ScrollBarsShown(m_hWnd) != barsBefore)
+    if (ScrollBarsShown(m_hWnd) == barsBefore)
+        return;
+    // Set differently after all: the frame is drawn again. The rows are drawn already, unless a
+    // bar came or went and the rows' area changed with it.
+    CRect rectClient;
+    GetClientRect(&rectClient);
+    if (rectClient != rectClientBefore)
         RedrawWindow(nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
+    else
+        RedrawFrame(rectClient);
 }

@@ -478,6 +478,77 @@ TEST(ContentBar, TheTreesRowsPaintAsTheControlDrawsThemAndLeaveItsScrollBar)
 
 namespace {
 
+// Stands for the control setting its vertical bar anew while it draws its rows, once; counts the
+// rows' paints.
+WNDPROC g_treeProc = nullptr;
+int g_rowPaints = 0;
+bool g_barToMove = false;
+
+LRESULT CALLBACK BarMovingTreeProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message != WM_PRINTCLIENT)
+        return ::CallWindowProcA(g_treeProc, hWnd, message, wParam, lParam);
+    ++g_rowPaints;
+    const LRESULT lResult = ::CallWindowProcA(g_treeProc, hWnd, message, wParam, lParam);
+    if (g_barToMove) {
+        g_barToMove = false;
+        SCROLLINFO si {};
+        si.cbSize = sizeof(si);
+        si.fMask = SIF_POS;
+        si.nPos = 3;
+        ::SetScrollInfo(hWnd, SB_VERT, &si, FALSE);
+    }
+    return lResult;
+}
+
+}  // namespace
+
+// When the control sets its scroll bar anew while its rows are drawn, the bar is drawn again
+// with the frame, and the rows, drawn already, are not drawn a second time.
+TEST(ContentBar, ABarSetWhileTheRowsAreDrawnRedrawsTheFrameAlone)
+{
+    HostedTree hosted;
+    ASSERT_TRUE(hosted.Create());
+    CContentsTree& tree = hosted.tree;
+    tree.UpdateWindow();
+    PumpPending();
+    const HWND hTree = tree.GetSafeHwnd();
+    SCROLLBARINFO bar {};
+    bar.cbSize = sizeof(bar);
+    ASSERT_TRUE(::GetScrollBarInfo(hTree, OBJID_VSCROLL, &bar));
+    CRect rectWindow;
+    tree.GetWindowRect(&rectWindow);
+    CRect rectBar(bar.rcScrollBar);
+    rectBar.OffsetRect(-rectWindow.left, -rectWindow.top);
+    ASSERT_FALSE(rectBar.IsRectEmpty()) << "the tree has no vertical scroll bar";
+    HDC hWindowDC = ::GetWindowDC(hTree);
+    ::SetBkColor(hWindowDC, kRed);
+    ::ExtTextOutA(hWindowDC, 0, 0, ETO_OPAQUE, &rectBar, nullptr, 0, nullptr);
+    ::ReleaseDC(hTree, hWindowDC);
+
+    g_treeProc = reinterpret_cast<WNDPROC>(
+        ::SetWindowLongPtrA(hTree, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&BarMovingTreeProc)));
+    g_rowPaints = 0;
+    g_barToMove = true;
+    tree.InvalidateRect(nullptr, FALSE);
+    tree.UpdateWindow();
+    CRect rectWaiting;
+    ::GetUpdateRect(hTree, &rectWaiting, FALSE);
+    tree.UpdateWindow();
+    PumpPending();
+    ::SetWindowLongPtrA(hTree, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(g_treeProc));
+
+    EXPECT_TRUE(rectWaiting.IsRectEmpty())
+        << "after the paint the rows wait to be painted again: (" << rectWaiting.left << "," << rectWaiting.top << ","
+        << rectWaiting.right << "," << rectWaiting.bottom << ")";
+    EXPECT_EQ(g_rowPaints, 1) << "the rows were painted more than once";
+    Canvas whole(rectWindow.Width(), rectWindow.Height(), RGB(255, 0, 255));
+    ASSERT_TRUE(whole.CopyFromWindow(hTree, true));
+    EXPECT_EQ(whole.Count(kRed, rectBar), 0) << "the scroll bar set anew was not drawn again";
+}
+
+namespace {
+
 // The pixels of a window's update region (its bounding box says little: a list adds the row that
 // has the focus to what it gained).
 long PendingArea(HWND hWnd)
