@@ -307,7 +307,9 @@ HWND OpenVisualCppPage(Session& s)
         return nullptr;
     }
     ViewerHand::Click(ListItemPoint(list, row));
-    if (!s.viewer->WaitForText(s.frame, std::string(kVisualCppTitle) + " - Lumidoc")) {
+    std::string caption = kVisualCppTitle;
+    caption += " - Lumidoc";
+    if (!s.viewer->WaitForText(s.frame, caption)) {
         ADD_FAILURE() << "waited for the Visual C++ page; the caption reads " << WindowText(s.frame);
         return nullptr;
     }
