@@ -164,6 +164,34 @@ void SearchBoxPromptGoesWithThePointer(Session& s)
     }
 }
 
+// A click into the search box puts its prompt on the status bar; clicks on the page and on a row
+// of the contents follow, and with the pointer resting on the tree the status bar is idle again,
+// however late the viewer hears of the pointer's leave (a loaded machine).
+void SearchBoxPromptGoesAfterClicksElsewhere(Session& s)
+{
+    const HWND status = s.Find(kStatusBarId);
+    const HWND box = s.Find(kSearchBoxId);
+    const HWND page = s.Find(kViewPaneId);
+    const HWND tree = s.Find(kContentsTreeId);
+    ASSERT_NE(status, nullptr);
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(tree, nullptr);
+    std::string title;
+    POINT row {};
+    ASSERT_TRUE(ContentsRow(tree, title, row));
+    ViewerHand::Click(CentreOf(WindowRect(box)));
+    ASSERT_TRUE(WaitUntil([&] { return StatusText(status) == kSearchBoxPrompt; }))
+        << "clicked into the search box, waited for \"" << kSearchBoxPrompt << "\"; the status bar reads \""
+        << StatusText(status) << "\"";
+    ViewerHand::Click(CentreOf(WindowRect(page)));
+    ViewerHand::Click(row);
+    ASSERT_TRUE(s.viewer->WaitForText(s.frame, title + " - Lumidoc")) << WindowText(s.frame);
+    EXPECT_TRUE(WaitUntil([&] { return StatusText(status) == kIdlePrompt; }))
+        << "resting on the contents tree after clicks on the search box, the page and a row, waited for \""
+        << kIdlePrompt << "\"; the status bar reads \"" << StatusText(status) << "\"";
+}
+
 // With the content bar hidden, a search from the toolbar shows the bar with its results.
 void ToolbarSearchShowsTheHiddenContentBar(Session& s)
 {
@@ -196,6 +224,8 @@ std::span<const Scenario> FrameAndBarScenarios()
         {"the lists beside Back and Forward", &HistoryListsBesideBackAndForward, "hand_history_lists.png",
          Half::PanesAndPage},
         {"the search box's prompt", &SearchBoxPromptGoesWithThePointer, nullptr, Half::MenusBarsAndDialogs},
+        {"the search box's prompt after clicks elsewhere", &SearchBoxPromptGoesAfterClicksElsewhere, nullptr,
+         Half::MenusBarsAndDialogs},
         {"the toolbar's search with the content bar hidden", &ToolbarSearchShowsTheHiddenContentBar,
          "hand_search_bar_hidden.png", Half::PanesAndPage},
     };

@@ -67,6 +67,15 @@ std::string DescribeFailure(const Session& s, size_t number)
     return seen;
 }
 
+// A developer's narrowed run: GLYPHORA_HAND_SCENARIO names the scenarios to run by a part of
+// their names; unset, every scenario runs.
+bool IsPicked(const Scenario& scenario)
+{
+    char part[200] {};
+    const DWORD length = ::GetEnvironmentVariableA("GLYPHORA_HAND_SCENARIO", part, sizeof part);
+    return length == 0 || length >= sizeof part || std::string(scenario.name).find(part) != std::string::npos;
+}
+
 void RunScenarios(Half half)
 {
     const ::testing::TestResult* result = ::testing::UnitTest::GetInstance()->current_test_info()->result();
@@ -76,7 +85,7 @@ void RunScenarios(Half half)
     for (const std::span<const Scenario> area : areas) {
         for (const Scenario& scenario : area) {
             const size_t at = number++;
-            if (scenario.half != half)
+            if (scenario.half != half || !IsPicked(scenario))
                 continue;
             SCOPED_TRACE(scenario.name);
             ForgetViewerState();

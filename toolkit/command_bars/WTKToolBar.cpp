@@ -814,6 +814,7 @@ void CWTKToolBar::ShowCommandPrompt(UINT nID)
         nPrompt = 0xEF00 + (nID - FW_ID_FIRST_SYSTEM_COMMAND) / 16;
     else if (nID > 0xFEFF)
         nPrompt = 0xEF1F;
+    m_bToolPromptShown = nID != static_cast<UINT>(-1);
     if (CWnd* pOwner = GetPromptWindow())
         pOwner->SendMessage(WM_SETMESSAGESTRING, nPrompt, 0);
 }

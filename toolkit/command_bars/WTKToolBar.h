@@ -315,8 +315,14 @@ protected:
     // The pointer moves over one of the bar's child controls (an edit or combo box), whose moves
     // never reach the bar: the cursor is watched until it has left the bar and its controls.
     void WatchPointerOverControl();
-    // Takes down the prompt that came with the bar's tooltip, unless another bar put its own.
+    // Takes down the prompt of a tool of the bar (a control's, a disabled button's), unless
+    // another bar under the pointer put its own.
     void TakeDownTooltipPrompt();
+    // A move over the bar or one of its controls, after the tooltip has seen it: notes whether a
+    // tool's prompt is up, and shows a control's prompt again.
+    void NoteToolPrompt(const MSG* pMsg);
+    // The prompt of the control at the point (client coordinates), whatever the tooltip remembers.
+    void ShowControlPrompt(CPoint point);
     static void CALLBACK ControlLeaveTimerProc(HWND hWnd, UINT nMsg, UINT_PTR nIdEvent, DWORD dwTime);
     // A child control made or gone: the watch looks where the pointer is now.
     LRESULT OnParentNotify(WPARAM wParam, LPARAM lParam);
@@ -414,6 +420,9 @@ protected:
     CPen m_penSeparator;
     CPoint m_ptLastMouse = CPoint(-1, -1);
     BOOL m_bTracked = FALSE;
+    // A prompt of one of the bar's tools is on the status line, to be taken down when the pointer
+    // leaves; kept apart from the tooltip, which forgets its tool at every press.
+    BOOL m_bToolPromptShown = FALSE;
     UINT m_uiOriginalResID = 0;
     int m_iImagesOffset = 0;
     BOOL m_bMenuMode = FALSE;

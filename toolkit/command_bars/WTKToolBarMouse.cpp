@@ -110,6 +110,16 @@ BOOL IsPointerOverControlOf(HWND hWndBar)
     return IsControlOf(hWndBar, WindowUnderPointer());
 }
 
+// The pointer rests in another bar whose tool the tooltip holds: that bar has put its own prompt.
+BOOL IsPointerOnToolOfAnotherBar(HWND hWndBar)
+{
+    for (HWND hWnd = WindowUnderPointer(); hWnd != nullptr; hWnd = ::GetParent(hWnd)) {
+        if (hWnd != hWndBar && CBarToolTip::HasToolOf(hWnd))
+            return TRUE;
+    }
+    return FALSE;
+}
+
 }  // namespace
 
 // ---- Command state ----
@@ -233,16 +243,31 @@ void CALLBACK CWTKToolBar::ControlLeaveTimerProc(HWND hWnd, UINT, UINT_PTR nIdEv
     // updates). The system says when it leaves the control, and the watch starts again.
     if (hWndUnder == hWnd)
         return;
+    auto* pBar = dynamic_cast<CWTKToolBar*>(CWnd::FromHandlePermanent(hWnd));
     if (IsControlOf(hWnd, hWndUnder)) {
+        // Another window's leave taken after the move that put the control's prompt (a page's,
+        // for the link it pointed at) may have put the idle prompt under the resting pointer.
+        POINT pt {};
+        if (pBar != nullptr && ::GetCursorPos(&pt)) {
+            pBar->ScreenToClient(&pt);
+            pBar->ShowControlPrompt(pt);
+        }
+        // The system tracks one window's leave per thread: a window of the thread tracked now
+        // hears its leave when this request replaces it, after this tick, and may then put its
+        // own prompt.
+        TRACKMOUSEEVENT query {sizeof(query), TME_QUERY, nullptr, 0};
+        const BOOL bReplaces = ::TrackMouseEvent(&query) && (query.dwFlags & TME_LEAVE) != 0 &&
+            query.hwndTrack != nullptr && query.hwndTrack != hWndUnder;
         TRACKMOUSEEVENT tme {sizeof(tme), TME_LEAVE, hWndUnder, 0};
         const BOOL bTracked = ::TrackMouseEvent(&tme);
         // A pointer that left before the system took the request may bring no leave: the
-        // watch goes on until it has seen the pointer stay.
-        if (!bTracked || WindowUnderPointer() != hWndUnder)
+        // watch goes on until it has seen the pointer stay, and looks once more after the leave
+        // of a window it took the tracking from.
+        if (!bTracked || bReplaces || WindowUnderPointer() != hWndUnder)
             FwSetTimer(hWnd, nIdEvent, CWTKMouseLeaveTimer::kPeriodMs, &ControlLeaveTimerProc);
         return;
     }
-    if (auto* pBar = dynamic_cast<CWTKToolBar*>(CWnd::FromHandlePermanent(hWnd)))
+    if (pBar != nullptr)
         pBar->TakeDownTooltipPrompt();
 }
 
@@ -258,13 +283,58 @@ LRESULT CWTKToolBar::OnParentNotify(WPARAM wParam, LPARAM /*lParam*/)
 
 void CWTKToolBar::TakeDownTooltipPrompt()
 {
-    // The prompt of a control or of a disabled button came with its tooltip. Another bar under
-    // the pointer has put its own prompt already, and an open popup shows prompts of its own.
-    if (s_hookMouse != nullptr || GetDroppedDownMenu() != nullptr || !CBarToolTip::HasToolOf(m_hWnd))
+    // The prompt of a control or of a disabled button came with its tooltip, which forgets its
+    // tool at a press (a click into the search box) while the prompt stays: whether a prompt is
+    // up is the bar's own record. Another bar under the pointer has put its own prompt already,
+    // and an open popup shows prompts of its own.
+    if (s_hookMouse != nullptr || GetDroppedDownMenu() != nullptr || !m_bToolPromptShown)
         return;
+    if (IsPointerOnToolOfAnotherBar(m_hWnd)) {
+        m_bToolPromptShown = FALSE;
+        return;
+    }
     // The tool is forgotten too, so that the prompt shows again when the pointer comes back.
-    CBarToolTip::Cancel();
+    if (CBarToolTip::HasToolOf(m_hWnd))
+        CBarToolTip::Cancel();
     ShowCommandPrompt(static_cast<UINT>(-1));
+}
+
+void CWTKToolBar::NoteToolPrompt(const MSG* pMsg)
+{
+    // An open popup shows prompts of its own.
+    if (s_hookMouse != nullptr || GetDroppedDownMenu() != nullptr)
+        return;
+    if (pMsg->hwnd == m_hWnd) {
+        if (CBarToolTip::HasToolOf(m_hWnd)) {
+            m_bToolPromptShown = TRUE;
+            return;
+        }
+        // No tool under the pointer: a tool's prompt still up, one the tooltip forgot at a
+        // press, goes; a hot button's is the move's own handling.
+        if (m_bToolPromptShown && m_iHighlighted < 0)
+            ShowCommandPrompt(static_cast<UINT>(-1));
+        return;
+    }
+    CPoint point(static_cast<short>(LOWORD(pMsg->lParam)), static_cast<short>(HIWORD(pMsg->lParam)));
+    ::MapWindowPoints(pMsg->hwnd, m_hWnd, &point, 1);
+    ShowControlPrompt(point);
+}
+
+void CWTKToolBar::ShowControlPrompt(CPoint point)
+{
+    // The tooltip shows a tool's prompt only when the tool under the pointer changes: a prompt
+    // taken down meanwhile without the tooltip hearing of it (the bar's own leave, another
+    // window's) would not come back while the pointer is over the control. Showing the same
+    // prompt again changes nothing on the status line; an open popup shows prompts of its own.
+    if (s_hookMouse != nullptr || GetDroppedDownMenu() != nullptr)
+        return;
+    const INT_PTR nHit = CControlBar::OnToolHitTest(point, nullptr);
+    if (nHit < 0 || !WTKGetCommandBarSettings().bShowTooltips)
+        return;
+    if (CWnd* pOwner = GetOwner(); pOwner != nullptr && pOwner->GetSafeHwnd() != m_hWnd) {
+        pOwner->SendMessage(WM_SETMESSAGESTRING, static_cast<WPARAM>(nHit));
+        m_bToolPromptShown = TRUE;
+    }
 }
 
 void CWTKToolBar::OnLButtonDown(UINT nFlags, CPoint point)
@@ -465,8 +535,9 @@ void CWTKToolBar::OnKillFocus(CWnd* /*pNewWnd*/)
 BOOL CWTKToolBar::PreTranslateMessage(MSG* pMsg)
 {
     // A control's prompt is shown only by a fly-by bar.
-    if ((m_dwStyle & CBRS_FLYBY) && (pMsg->message == WM_MOUSEMOVE || pMsg->message == WM_MOUSELEAVE) &&
-        pMsg->hwnd != m_hWnd && ::IsChild(m_hWnd, pMsg->hwnd))
+    const BOOL bFlyBy = (m_dwStyle & CBRS_FLYBY) != 0;
+    const BOOL bOnBar = pMsg->hwnd == m_hWnd || ::IsChild(m_hWnd, pMsg->hwnd);
+    if (bFlyBy && bOnBar && pMsg->hwnd != m_hWnd && (pMsg->message == WM_MOUSEMOVE || pMsg->message == WM_MOUSELEAVE))
         WatchPointerOverControl();
     if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_ESCAPE) {
         if (IsStretching()) {
@@ -481,7 +552,11 @@ BOOL CWTKToolBar::PreTranslateMessage(MSG* pMsg)
         RestoreFocus();
         return TRUE;
     }
-    return CControlBar::PreTranslateMessage(pMsg);
+    // The tooltip's relay comes first: it shows the prompt of a tool the pointer has just reached.
+    const BOOL bTranslated = CControlBar::PreTranslateMessage(pMsg);
+    if (bFlyBy && bOnBar && !m_bMenuMode && pMsg->message == WM_MOUSEMOVE && ::IsWindow(m_hWnd))
+        NoteToolPrompt(pMsg);
+    return bTranslated;
 }
 
 BOOL CWTKToolBar::OnCommand(WPARAM wParam, LPARAM lParam)

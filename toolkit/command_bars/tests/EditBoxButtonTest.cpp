@@ -523,6 +523,195 @@ TEST_F(EditBoxButtonTest, PromptOfAControlMadeAgainUnderTheRestingPointerGoesWhe
     }
 }
 
+// The hand has left before a busy program takes its click: the press makes the tooltip forget
+// its tool while the tool's prompt stays on the status line, and the move the system makes when
+// the edit lets the mouse go lands outside. The prompt still goes once the pointer is off the bar:
+// of the edit box clicked into, and of a disabled button clicked on.
+TEST_F(EditBoxButtonTest, PromptGoesWhenThePointerLeftBeforeTheClickOnItsToolWasTaken)
+{
+    CWTKToolBar* pBar = AddBar(CBRS_TOP | CBRS_TOOLTIPS | CBRS_FLYBY);
+    ASSERT_NE(pBar, nullptr);
+    ASSERT_TRUE(pBar->LoadToolBar(IDR_TEST_TOOLBAR));
+    CWTKToolbarEditBoxButton* pEditButton = AddEditBox(pBar, ID_FIND);
+    ASSERT_NE(pEditButton, nullptr);
+    Layout();
+    const int iOpen = pBar->CommandToIndex(ID_TEST_OPEN);
+    pBar->SetButtonStyle(iOpen, TBBS_DISABLED);
+    m_pFrame->SetForegroundWindow();
+    PumpPending();
+    CWnd* pEdit = pEditButton->GetEditBox();
+    ASSERT_NE(pEdit, nullptr);
+    CRect rectEdit;
+    pEdit->GetWindowRect(&rectEdit);
+    CRect rectOpen;
+    pBar->GetItemRect(iOpen, &rectOpen);
+    CRect rectBar;
+    pBar->GetWindowRect(&rectBar);
+    const POINT outside = {rectBar.left + 30, rectBar.bottom + 80};
+    const struct {
+        const char* name;
+        HWND hWnd;        // the window the click goes to
+        CPoint ptClient;  // in that window
+        UINT nID;
+    } rows[] = {{"the edit box", pEdit->GetSafeHwnd(), CPoint(rectEdit.Width() / 2, rectEdit.Height() / 2), ID_FIND},
+                {"a disabled button", pBar->GetSafeHwnd(), rectOpen.CenterPoint(), ID_TEST_OPEN}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const LPARAM lParam = MAKELPARAM(row.ptClient.x, row.ptClient.y);
+        CPoint ptScreen = row.ptClient;
+        ::ClientToScreen(row.hWnd, &ptScreen);
+        ::SetCursorPos(ptScreen.x, ptScreen.y);
+        ::PostMessageA(row.hWnd, WM_MOUSEMOVE, 0, lParam);
+        PumpPending();
+        ASSERT_FALSE(m_pFrame->m_prompts.empty());
+        ASSERT_EQ(m_pFrame->m_prompts.back(), row.nID) << "over the tool";
+        ::SetCursorPos(outside.x, outside.y);
+        ::PostMessageA(row.hWnd, WM_LBUTTONDOWN, MK_LBUTTON, lParam);
+        ::PostMessageA(row.hWnd, WM_LBUTTONUP, 0, lParam);
+        PumpPending();
+        EXPECT_TRUE(WaitForLastPrompt(*m_pFrame, FW_IDS_IDLEMESSAGE))
+            << "the pointer left before the click was taken; waited for the idle prompt, the last prompt is "
+            << std::hex << m_pFrame->m_prompts.back();
+        m_pFrame->SetFocus();
+        PumpPending();
+    }
+}
+
+// The bar hears late that the pointer went off it through the control (its leave comes after the
+// pointer passed over the control and on, onto the frame): the idle prompt it then shows is taken
+// while the tooltip still holds the control as its tool. Back over the control, its prompt shows.
+TEST_F(EditBoxButtonTest, PromptOfAControlShowsAgainWhenThePointerComesBackAfterTheBarsLateLeave)
+{
+    CWTKToolBar* pBar = AddBar(CBRS_TOP | CBRS_TOOLTIPS | CBRS_FLYBY);
+    ASSERT_NE(pBar, nullptr);
+    ASSERT_TRUE(pBar->LoadToolBar(IDR_TEST_TOOLBAR));
+    CWTKToolbarEditBoxButton* pEditButton = AddEditBox(pBar, ID_FIND);
+    ASSERT_NE(pEditButton, nullptr);
+    Layout();
+    m_pFrame->SetForegroundWindow();
+    CWnd* pEdit = pEditButton->GetEditBox();
+    ASSERT_NE(pEdit, nullptr);
+    CRect rectEdit;
+    pEdit->GetWindowRect(&rectEdit);
+    CRect rectButton;
+    pBar->GetItemRect(pBar->CommandToIndex(ID_TEST_NEW), &rectButton);
+    CRect rectBar;
+    pBar->GetWindowRect(&rectBar);
+    const POINT outside = {rectBar.left + 30, rectBar.bottom + 80};
+    const auto overEdit = [&](int dx) {
+        ::SetCursorPos(rectEdit.CenterPoint().x + dx, rectEdit.CenterPoint().y);
+        pEdit->PostMessage(WM_MOUSEMOVE, 0, MAKELPARAM(rectEdit.Width() / 2 + dx, rectEdit.Height() / 2));
+        PumpPending();
+    };
+    CPoint ptButton = rectButton.CenterPoint();
+    pBar->ClientToScreen(&ptButton);
+    ::SetCursorPos(ptButton.x, ptButton.y);
+    pBar->PostMessage(WM_MOUSEMOVE, 0, MAKELPARAM(rectButton.CenterPoint().x, rectButton.CenterPoint().y));
+    PumpPending();
+    ASSERT_FALSE(m_pFrame->m_prompts.empty());
+    ASSERT_EQ(m_pFrame->m_prompts.back(), ID_TEST_NEW) << "over the button";
+    overEdit(0);
+    ASSERT_EQ(m_pFrame->m_prompts.back(), ID_FIND) << "over the control";
+    ::SetCursorPos(outside.x, outside.y);
+    pBar->SendMessage(WM_MOUSELEAVE);
+    ASSERT_EQ(m_pFrame->m_prompts.back(), FW_IDS_IDLEMESSAGE) << "the bar's leave with the pointer on the frame";
+    overEdit(4);
+    EXPECT_EQ(m_pFrame->m_prompts.back(), ID_FIND)
+        << "back over the control after the bar's late leave; the last prompt is " << std::hex
+        << m_pFrame->m_prompts.back();
+    ::SetCursorPos(outside.x, outside.y);
+    EXPECT_TRUE(WaitForLastPrompt(*m_pFrame, FW_IDS_IDLEMESSAGE));
+}
+
+// A window of the test's thread that tracks its leave through the system and, hearing it, gives
+// the status line its idle prompt back, as a page does for the link the pointer was on.
+class LeaveTrackingWindow {
+public:
+    LeaveTrackingWindow(HWND hWndParent, const CRect& rect)
+    {
+        WNDCLASSA wc {};
+        wc.lpfnWndProc = &Proc;
+        wc.hInstance = ::GetModuleHandleA(nullptr);
+        wc.lpszClassName = kClassName;
+        ::RegisterClassA(&wc);
+        m_hWnd = ::CreateWindowExA(0, kClassName, "", WS_CHILD | WS_VISIBLE, rect.left, rect.top, rect.Width(),
+                                   rect.Height(), hWndParent, nullptr, wc.hInstance, nullptr);
+    }
+    ~LeaveTrackingWindow() { ::DestroyWindow(m_hWnd); }
+    LeaveTrackingWindow(const LeaveTrackingWindow&) = delete;
+    LeaveTrackingWindow& operator=(const LeaveTrackingWindow&) = delete;
+    HWND Handle() const { return m_hWnd; }
+    static int Leaves() { return s_nLeaves; }
+
+private:
+    static constexpr char kClassName[] = "EditBoxTestLeaveTracking";
+    static LRESULT CALLBACK Proc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)
+    {
+        if (nMsg == WM_MOUSEMOVE) {
+            TRACKMOUSEEVENT tme {sizeof(tme), TME_LEAVE, hWnd, 0};
+            ::TrackMouseEvent(&tme);
+        } else if (nMsg == WM_MOUSELEAVE) {
+            ++s_nLeaves;
+            ::SendMessageA(::GetParent(hWnd), WM_SETMESSAGESTRING, FW_IDS_IDLEMESSAGE, 0);
+        }
+        return ::DefWindowProcA(hWnd, nMsg, wParam, lParam);
+    }
+    HWND m_hWnd = nullptr;
+    static int s_nLeaves;
+};
+
+int LeaveTrackingWindow::s_nLeaves = 0;
+
+// The system tracks one window's leave per thread. With another window of the thread tracking
+// its own, the pointer goes onto the control: that window hears its leave only once the bar's
+// watch asks the system for the control's leave, after the control's prompt is up, and it gives
+// the idle prompt back. The control's prompt still shows while the pointer rests there.
+TEST_F(EditBoxButtonTest, PromptOfAControlStaysUnderTheRestingPointerAfterAnotherWindowsLeave)
+{
+    CWTKToolBar* pBar = AddBar(CBRS_TOP | CBRS_TOOLTIPS | CBRS_FLYBY);
+    ASSERT_NE(pBar, nullptr);
+    CWTKToolbarEditBoxButton* pEditButton = AddEditBox(pBar, ID_FIND);
+    ASSERT_NE(pEditButton, nullptr);
+    Layout();
+    m_pFrame->SetForegroundWindow();
+    CWnd* pEdit = pEditButton->GetEditBox();
+    ASSERT_NE(pEdit, nullptr);
+    CRect rectEdit;
+    pEdit->GetWindowRect(&rectEdit);
+    CRect rectBar;
+    pBar->GetWindowRect(&rectBar);
+    CRect rectOther(rectBar.left + 10, rectBar.bottom + 40, rectBar.left + 130, rectBar.bottom + 80);
+    m_pFrame->ScreenToClient(&rectOther);
+    LeaveTrackingWindow other(m_pFrame->GetSafeHwnd(), rectOther);
+    ASSERT_NE(other.Handle(), nullptr);
+    CRect rectOtherScreen;
+    ::GetWindowRect(other.Handle(), &rectOtherScreen);
+    ::SetCursorPos(rectOtherScreen.CenterPoint().x, rectOtherScreen.CenterPoint().y);
+    ::PostMessageA(other.Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(rectOther.Width() / 2, rectOther.Height() / 2));
+    PumpPending();
+    TRACKMOUSEEVENT query {sizeof(query), TME_QUERY, nullptr, 0};
+    ASSERT_TRUE(::TrackMouseEvent(&query));
+    ASSERT_EQ(query.hwndTrack, other.Handle()) << "the other window does not track its leave";
+
+    const int nLeavesBefore = LeaveTrackingWindow::Leaves();
+    ::SetCursorPos(rectEdit.CenterPoint().x, rectEdit.CenterPoint().y);
+    pEdit->PostMessage(WM_MOUSEMOVE, 0, MAKELPARAM(rectEdit.Width() / 2, rectEdit.Height() / 2));
+    PumpPending();
+    ASSERT_FALSE(m_pFrame->m_prompts.empty());
+    ASSERT_EQ(m_pFrame->m_prompts.back(), ID_FIND) << "over the control";
+    ASSERT_EQ(LeaveTrackingWindow::Leaves(), nLeavesBefore) << "the other window heard its leave at once";
+    // Resting: the watch ticks, asks for the control's leave, and the other window hears its own.
+    constexpr DWORD kRestMs = 800;
+    PumpFor(kRestMs);
+    ASSERT_GT(LeaveTrackingWindow::Leaves(), nLeavesBefore) << "the other window never heard its leave";
+    EXPECT_EQ(m_pFrame->m_prompts.back(), ID_FIND)
+        << "resting on the control after the other window's leave; the last prompt is " << std::hex
+        << m_pFrame->m_prompts.back();
+    const POINT outside = {rectBar.left + 200, rectBar.bottom + 120};
+    ::SetCursorPos(outside.x, outside.y);
+    EXPECT_TRUE(WaitForLastPrompt(*m_pFrame, FW_IDS_IDLEMESSAGE));
+}
+
 TEST_F(EditBoxButtonTest, ScreenshotOfEditBoxesOnABar)
 {
     CWTKToolBar* pBar = AddBar();
