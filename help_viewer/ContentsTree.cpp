@@ -1,5 +1,6 @@
 #include "ContentsTree.h"
 
+#include "docview/FrameWnd.h"
 #include "gdi/GdiObject.h"
 #include "gdi/MemDC.h"
 #include "win/MessageMap.h"
@@ -81,7 +82,7 @@ void CContentsTree::OnSize(UINT nType, int cx, int cy)
     if (!bShown)
         return;
     HoldDrawing(FALSE);
-    RedrawFrame(rectClient);
+    FwRedrawFrame(m_hWnd);
     if (nType != SIZE_RESTORED || !bWaiting || rectClient.Width() != sizeOld.cx || sizeOld.cy <= 0 ||
         GetFirstVisibleItem() != hFirstVisible || GetScrollPos(SB_HORZ) != nHorzPos) {
         Invalidate(TRUE);
@@ -98,19 +99,6 @@ void CContentsTree::HoldDrawing(BOOL bHold)
     // Through the default handling, not the control's own: the window is marked as not drawing
     // (which also drops what waited to be painted) while the control goes on as if it drew.
     ::DefWindowProcA(m_hWnd, WM_SETREDRAW, bHold ? FALSE : TRUE, 0);
-}
-
-void CContentsTree::RedrawFrame(const CRect& rectClient)
-{
-    CRect rectWindow;
-    GetWindowRect(&rectWindow);
-    ScreenToClient(&rectWindow);
-    CRgn rgnFrame;
-    CRgn rgnClient;
-    if (!rgnFrame.CreateRectRgnIndirect(rectWindow) || !rgnClient.CreateRectRgnIndirect(rectClient))
-        return;
-    if (::CombineRgn(rgnFrame, rgnFrame, rgnClient, RGN_DIFF) != NULLREGION)
-        RedrawWindow(nullptr, rgnFrame, RDW_FRAME | RDW_INVALIDATE | RDW_NOCHILDREN);
 }
 
 void CContentsTree::OnPaint()
@@ -141,5 +129,5 @@ void CContentsTree::OnPaint()
     if (rectClient != rectClientBefore)
         RedrawWindow(nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
     else
-        RedrawFrame(rectClient);
+        FwRedrawFrame(m_hWnd);
 }

@@ -13,8 +13,6 @@ protected:
     void OnPaint();
     // While held, what the control sets (its scroll bars) is not drawn.
     void HoldDrawing(BOOL bHold);
-    // The non-client area (the scroll bars) waits to be painted again.
-    void RedrawFrame(const CRect& rectClient);
     DECLARE_MESSAGE_MAP()
 
 private:

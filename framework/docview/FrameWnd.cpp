@@ -468,6 +468,24 @@ void FwPlaceChild(HWND hWnd, const RECT& rect)
         FwDeferLayoutMove(nullptr, hWnd, rect);
 }
 
+void FwRedrawFrame(HWND hWnd)
+{
+    RECT rectWindow {};
+    RECT rectClient {};
+    ::GetWindowRect(hWnd, &rectWindow);
+    ::MapWindowPoints(nullptr, hWnd, reinterpret_cast<POINT*>(&rectWindow), 2);
+    ::GetClientRect(hWnd, &rectClient);
+    HRGN hRgnFrame = ::CreateRectRgnIndirect(&rectWindow);
+    HRGN hRgnClient = ::CreateRectRgnIndirect(&rectClient);
+    if (hRgnFrame != nullptr && hRgnClient != nullptr &&
+        ::CombineRgn(hRgnFrame, hRgnFrame, hRgnClient, RGN_DIFF) != NULLREGION)
+        ::RedrawWindow(hWnd, nullptr, hRgnFrame, RDW_FRAME | RDW_INVALIDATE | RDW_NOCHILDREN);
+    if (hRgnClient != nullptr)
+        ::DeleteObject(hRgnClient);
+    if (hRgnFrame != nullptr)
+        ::DeleteObject(hRgnFrame);
+}
+
 void FwRepositionWindow(SizeParentParams* pLayout, HWND hWnd, LPCRECT lpRect)
 {
     if (!pLayout->hDWP)

@@ -47,6 +47,8 @@ HDWP FwDeferLayoutMove(HDWP hDWP, HWND hWnd, const RECT& rect);
 // A move of a window's own layout of its children, outside any position set: a child already at
 // rect is left alone, others are moved as a frame's layout moves its bars.
 void FwPlaceChild(HWND hWnd, const RECT& rect);
+// The window's frame (border, scroll bars) waits to be drawn again; its client area does not.
+void FwRedrawFrame(HWND hWnd);
 
 class CFrameWnd : public CWnd {
     DECLARE_DYNCREATE(CFrameWnd)

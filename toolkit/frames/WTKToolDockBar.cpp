@@ -3,6 +3,7 @@
 #include "foundation/WTKVisualManager.h"
 
 #include "bars/DialogBar.h"
+#include "docview/FrameWnd.h"
 #include "gdi/DC.h"
 
 #include <algorithm>
@@ -39,21 +40,6 @@ BOOL IsToolkitBar(CControlBar* pBar)
     return FALSE;
 }
 
-// Only the frame of the window (a toolbar's rounded ends show the dock area) is drawn again.
-void RedrawFrameOnly(CWnd* pWnd)
-{
-    CRect rectWindow;
-    pWnd->GetWindowRect(&rectWindow);
-    pWnd->ScreenToClient(&rectWindow);
-    CRect rectClient;
-    pWnd->GetClientRect(&rectClient);
-    CRgn rgnFrame;
-    CRgn rgnClient;
-    if (!rgnFrame.CreateRectRgnIndirect(&rectWindow) || !rgnClient.CreateRectRgnIndirect(&rectClient))
-        return;
-    if (rgnFrame.CombineRgn(&rgnFrame, &rgnClient, RGN_DIFF) != NULLREGION)
-        pWnd->RedrawWindow(nullptr, static_cast<HRGN>(rgnFrame.GetSafeHandle()), RDW_INVALIDATE | RDW_FRAME);
-}
 }  // namespace
 
 CSize CWTKToolDockBar::CalcFixedLayout(BOOL bStretch, BOOL bHorz)
@@ -179,7 +165,7 @@ void CWTKToolDockBar::RedrawIfDockAreaMoved()
             continue;
         // A bar painted as the dock area is drawn whole; a toolbar shows it only at its ends.
         if (pLook->GetDockAreaSpan(pInfo).IsRectEmpty())
-            RedrawFrameOnly(pBar);
+            FwRedrawFrame(pBar->GetSafeHwnd());  // a toolbar's rounded ends show the dock area
         else
             pBar->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME);
     }
