@@ -407,8 +407,36 @@ void NoteUncovered(HWND hWnd, const CRect& rectOld, const RECT& rectNew)
     g_uncovered.push_back({hWndParent, rectOld, CRect(rectNew)});
 }
 
+// Where a child stands, in its parent's client coordinates.
+CRect PlaceInParent(HWND hWnd)
+{
+    CRect rect;
+    ::GetWindowRect(hWnd, &rect);
+    ::MapWindowPoints(nullptr, ::GetParent(hWnd), reinterpret_cast<LPPOINT>(&rect), 2);
+    return rect;
+}
+
+// The children lying in a part of their parent's client area (hRgn, in its coordinates) draw it
+// again, their borders included.
+void RedrawChildrenIn(HWND hWndParent, HRGN hRgn)
+{
+    for (HWND hChild = ::GetWindow(hWndParent, GW_CHILD); hChild != nullptr;
+         hChild = ::GetWindow(hChild, GW_HWNDNEXT)) {
+        const CRect rect = PlaceInParent(hChild);
+        if (!::IsWindowVisible(hChild) || !::RectInRegion(hRgn, &rect))
+            continue;
+        POINT origin {0, 0};
+        ::MapWindowPoints(hChild, hWndParent, &origin, 1);
+        ::OffsetRgn(hRgn, -origin.x, -origin.y);
+        ::RedrawWindow(hChild, nullptr, hRgn, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+        ::OffsetRgn(hRgn, origin.x, origin.y);
+    }
+}
+
 // What the moved windows uncovered is drawn again in the window around them and in whatever
-// lies there, borders included. The frame's background is never painted under its children
+// lies there, borders included. The window around them is not asked for its frame: the part
+// lies in its client area, and the system would draw its whole caption and borders once more
+// at every step of a drag. The frame's background is never painted under its children
 // (CFrameWnd::OnEraseBkgnd).
 void RedrawUncovered(size_t nFirst)
 {
@@ -418,8 +446,10 @@ void RedrawUncovered(size_t nFirst)
             continue;
         HRGN hRgn = ::CreateRectRgnIndirect(&part.rectOld);
         HRGN hRgnNew = ::CreateRectRgnIndirect(&part.rectNew);
-        if (hRgn != nullptr && hRgnNew != nullptr && ::CombineRgn(hRgn, hRgn, hRgnNew, RGN_DIFF) != NULLREGION)
-            ::RedrawWindow(part.hWndParent, nullptr, hRgn, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+        if (hRgn != nullptr && hRgnNew != nullptr && ::CombineRgn(hRgn, hRgn, hRgnNew, RGN_DIFF) != NULLREGION) {
+            ::RedrawWindow(part.hWndParent, nullptr, hRgn, RDW_INVALIDATE | RDW_ERASE | RDW_NOCHILDREN);
+            RedrawChildrenIn(part.hWndParent, hRgn);
+        }
         if (hRgnNew != nullptr)
             ::DeleteObject(hRgnNew);
         if (hRgn != nullptr)
@@ -428,14 +458,6 @@ void RedrawUncovered(size_t nFirst)
     g_uncovered.resize(nFirst);
 }
 
-// Where a child stands, in its parent's client coordinates.
-CRect PlaceInParent(HWND hWnd)
-{
-    CRect rect;
-    ::GetWindowRect(hWnd, &rect);
-    ::MapWindowPoints(nullptr, ::GetParent(hWnd), reinterpret_cast<LPPOINT>(&rect), 2);
-    return rect;
-}
 }  // namespace
 
 HDWP FwDeferLayoutMove(HDWP hDWP, HWND hWnd, const RECT& rect)

@@ -526,6 +526,10 @@ TEST(LayoutPaint, ALayoutDrawsNoFrameOrBackgroundBeforeThePaint)
         frame.SetWindowPos(nullptr, 0, 0, step.size.cx, step.size.cy, SWP_NOZORDER | SWP_NOMOVE | SWP_NOACTIVATE);
         EXPECT_EQ(DrawnInside(counts, frame.GetSafeHwnd()), std::string()) << step.change << ": drawn in the layout";
         Settle();
+        // The system draws the frame's caption and borders for the new size; what the layout
+        // uncovered lies in the client area and has them drawn no second time.
+        EXPECT_LE(counts.Count(frame.GetSafeHwnd(), WM_NCPAINT), 1)
+            << step.change << ": the frame's caption and borders";
     }
 }
 
