@@ -1,5 +1,6 @@
 #include "gdi/GdiObject.h"
 
+#include "gdi/CompatibleBitmap.h"
 #include "gdi/DC.h"
 #include "core/HandleMap.h"
 #include "core/ResourceHandle.h"
@@ -277,7 +278,7 @@ BOOL CBitmap::CreateBitmapIndirect(const BITMAP* lpBitmap)
 BOOL CBitmap::CreateCompatibleBitmap(CDC* pDC, int nWidth, int nHeight)
 {
     HDC hScreen = pDC ? nullptr : ::GetDC(nullptr);
-    BOOL ok = AttachCreated(::CreateCompatibleBitmap(pDC ? pDC->m_hDC : hScreen, nWidth, nHeight));
+    BOOL ok = AttachCreated(FwCreateCompatibleBitmap(pDC ? pDC->m_hDC : hScreen, nWidth, nHeight));
     if (hScreen)
         ::ReleaseDC(nullptr, hScreen);
     return ok;

@@ -11,6 +11,7 @@
 #include "foundation/WTKMenuGlyphs.h"
 #include "foundation/WTKPaintTools.h"
 #include "foundation/WTKVisualManager.h"
+#include "gdi/CompatibleBitmap.h"
 #include "gdi/DC.h"
 #include "win/WinApp.h"
 #include "win/Wnd.h"
@@ -216,7 +217,7 @@ HBITMAP MapBitmapColors(HBITMAP hbmSource, BOOL bSwapRB, COLORREF clrSrc, COLORR
     if (!GetBitmapInfo(hbmSource, bm))
         return nullptr;
     CScreenDC screen;
-    CBitmapHandle hbmNew(::CreateCompatibleBitmap(screen, bm.bmWidth, bm.bmHeight));
+    CBitmapHandle hbmNew(FwCreateCompatibleBitmap(screen, bm.bmWidth, bm.bmHeight));
     if (!hbmNew.Get())
         return nullptr;
     void* pBits = nullptr;
@@ -506,7 +507,7 @@ int CWTKImageStrip::AddImage(HBITMAP hbmp)
     const int nWidth = bmOld.bmWidth + bmNew.bmWidth;
     const int nHeight = hbmOld ? bmOld.bmHeight : bmNew.bmHeight;
     CScreenDC screen;
-    CBitmapHandle hbmStrip(::CreateCompatibleBitmap(screen, nWidth, nHeight));
+    CBitmapHandle hbmStrip(FwCreateCompatibleBitmap(screen, nWidth, nHeight));
     if (!hbmStrip.Get())
         return -1;
     {
@@ -723,7 +724,7 @@ BOOL CWTKImageStrip::PrepareDraw(WTKDrawState& ds, CSize sizeImageDest, BOOL bFa
     m_bStretch = m_sizeImageDest != m_sizeImage;
     CScreenDC screen;
     m_hdcMem = ::CreateCompatibleDC(nullptr);
-    m_bmpMem = ::CreateCompatibleBitmap(screen, m_sizeImage.cx + 2, m_sizeImage.cy + 2);
+    m_bmpMem = FwCreateCompatibleBitmap(screen, m_sizeImage.cx + 2, m_sizeImage.cy + 2);
     if (m_hdcMem && m_bmpMem)
         m_bmpMemOld = ::SelectObject(m_hdcMem, m_bmpMem);
     if (!m_bmpMemOld) {

@@ -1,6 +1,7 @@
 #include "foundation/WTKPaintTools.h"
 
 #include "foundation/WTKGlobalData.h"
+#include "gdi/CompatibleBitmap.h"
 #include "gdi/DC.h"
 
 #include <algorithm>
@@ -309,7 +310,7 @@ void CWTKPaintTools::FillGradientAngle(const RECT& rect, COLORREF clrStart, COLO
     const int width = rect.right - rect.left;
     const int height = rect.bottom - rect.top;
     HDC hMemDC = ::CreateCompatibleDC(hDC);
-    HBITMAP hBitmap = hMemDC ? ::CreateCompatibleBitmap(hDC, width, height) : nullptr;
+    HBITMAP hBitmap = hMemDC ? FwCreateCompatibleBitmap(hDC, width, height) : nullptr;
     if (!hBitmap) {
         if (hMemDC)
             ::DeleteDC(hMemDC);
@@ -464,7 +465,7 @@ BOOL CWTKPaintTools::DrawShadow(const RECT& rect, int nDepth, int nLightPercent,
     if (pBmpSaveBottom && pBmpSaveRight) {
         auto save = [hDC](CBitmap* pBitmap, int x, int y, int cx, int cy, int copyCx, int copyCy) {
             pBitmap->DeleteObject();
-            HBITMAP hBitmap = ::CreateCompatibleBitmap(hDC, cx, cy);
+            HBITMAP hBitmap = FwCreateCompatibleBitmap(hDC, cx, cy);
             HDC hMemDC = hBitmap ? ::CreateCompatibleDC(hDC) : nullptr;
             if (!hMemDC) {
                 if (hBitmap)

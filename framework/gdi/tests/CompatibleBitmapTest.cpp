@@ -1,0 +1,50 @@
+// A bitmap made for a context has the format the system gives it, whether the format is kept
+// (display contexts) or asked for each time (memory contexts).
+#include "gdi/CompatibleBitmap.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+BITMAP Describe(HBITMAP hBitmap)
+{
+    BITMAP bm {};
+    ::GetObject(hBitmap, sizeof(bm), &bm);
+    return bm;
+}
+
+}  // namespace
+
+TEST(CompatibleBitmap, HasTheFormatTheSystemGivesForEachKindOfContext)
+{
+    HWND hWnd = ::CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 20, 20, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(hWnd, nullptr);
+    HDC hScreen = ::GetDC(nullptr);
+    HDC hWindow = ::GetDC(hWnd);
+    HDC hMemory = ::CreateCompatibleDC(hScreen);  // holds the one-pixel monochrome bitmap
+    struct Row {
+        const char* name;
+        HDC hDC;
+    } rows[] = {{"screen", hScreen}, {"window", hWindow}, {"memory", hMemory}, {"screen again", hScreen}};
+    for (const Row& row : rows) {
+        HBITMAP hMade = FwCreateCompatibleBitmap(row.hDC, 7, 5);
+        HBITMAP hSystem = ::CreateCompatibleBitmap(row.hDC, 7, 5);
+        ASSERT_NE(hMade, nullptr) << row.name;
+        const BITMAP made = Describe(hMade);
+        const BITMAP system = Describe(hSystem);
+        EXPECT_EQ(made.bmWidth, 7) << row.name;
+        EXPECT_EQ(made.bmHeight, 5) << row.name;
+        EXPECT_EQ(made.bmBitsPixel, system.bmBitsPixel) << row.name;
+        EXPECT_EQ(made.bmPlanes, system.bmPlanes) << row.name;
+        // A display bitmap goes into a context made for the display, as a paint puts it there.
+        HDC hTarget = ::CreateCompatibleDC(row.hDC);
+        EXPECT_NE(::SelectObject(hTarget, hMade), nullptr) << row.name;
+        ::DeleteDC(hTarget);
+        ::DeleteObject(hMade);
+        ::DeleteObject(hSystem);
+    }
+    ::DeleteDC(hMemory);
+    ::ReleaseDC(hWnd, hWindow);
+    ::ReleaseDC(nullptr, hScreen);
+    ::DestroyWindow(hWnd);
+}
