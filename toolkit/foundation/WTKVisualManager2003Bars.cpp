@@ -9,6 +9,7 @@
 #include "foundation/WTKGlobalData.h"
 #include "foundation/WTKMenuGlyphs.h"
 #include "foundation/WTKMenuLookInfo.h"
+#include "foundation/WTKMonitorRects.h"
 #include "foundation/WTKPaintTools.h"
 #include "foundation/WTKPopupMenuInfo.h"
 #include "foundation/WTKToolBarInfo.h"
@@ -29,25 +30,12 @@ constexpr int kDotInset = 2;
 constexpr int kDotPitch = 4;
 constexpr int kDotSize = 2;
 
-// The monitor's work or full rectangle around a point of the screen.
-CRect MonitorRect(const CPoint& pt)
-{
-    MONITORINFO info {};
-    info.cbSize = sizeof(info);
-    HMONITOR hMonitor = ::MonitorFromPoint(pt, MONITOR_DEFAULTTONEAREST);
-    if (hMonitor != nullptr && ::GetMonitorInfo(hMonitor, &info))
-        return CRect(info.rcMonitor);
-    RECT rectWork {};
-    ::SystemParametersInfo(SPI_GETWORKAREA, 0, &rectWork, 0);
-    return CRect(rectWork);
-}
-
 // The dock area's gradient for a bar at rectScreen: on to the monitor's far edge, so that the
 // bars side by side continue one gradient (screen coordinates).
 CRect DockAreaGradient(const CRect& rectScreen, BOOL bHorz)
 {
     CRect rectGradient = rectScreen;
-    const CRect rectMonitor = MonitorRect(rectScreen.TopLeft());
+    const CRect rectMonitor = CWTKMonitorRects::NearestTo(rectScreen.TopLeft());
     if (bHorz)
         rectGradient.right = std::max<int>(rectGradient.right, rectMonitor.right);
     else

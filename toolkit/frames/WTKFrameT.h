@@ -21,6 +21,7 @@
 #include "command_bars/WTKToolBar.h"
 #include "command_bars/WTKToolbarMessages.h"
 
+#include "foundation/WTKMonitorRects.h"
 #include "foundation/WTKUserToolsManagerBase.h"
 
 #include "docview/FrameWnd.h"
@@ -179,6 +180,14 @@ protected:
         TBase::OnMove(x, y);
         CWTKToolDockBar::RedrawMovedDockAreas(this);
     }
+    // The monitors are kept by the toolkit: another display layout is read again.
+    LRESULT OnDisplayChangeMessage(WPARAM /*wParam*/, LPARAM /*lParam*/)
+    {
+        CWTKMonitorRects::Forget();
+        const LRESULT lResult = this->Default();
+        CWTKToolDockBar::RedrawMovedDockAreas(this);
+        return lResult;
+    }
     void OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized)
     {
         TBase::OnActivate(nState, pWndOther, bMinimized);
@@ -213,6 +222,7 @@ protected:
 #define WTK_FRAME_MESSAGE_ENTRIES()                                                                                    \
     ON_MESSAGE(WM_MENUCHAR, OnMenuCharMessage)                                                                         \
     ON_WM_MOVE()                                                                                                       \
+    ON_MESSAGE(WM_DISPLAYCHANGE, OnDisplayChangeMessage)                                                               \
     ON_WM_ACTIVATE()                                                                                                   \
     ON_WM_CLOSE()                                                                                                      \
     ON_WM_DESTROY()                                                                                                    \
