@@ -416,28 +416,11 @@ CRect PlaceInParent(HWND hWnd)
     return rect;
 }
 
-// The children lying in a part of their parent's client area (hRgn, in its coordinates) draw it
-// again, their borders included.
-void RedrawChildrenIn(HWND hWndParent, HRGN hRgn)
-{
-    for (HWND hChild = ::GetWindow(hWndParent, GW_CHILD); hChild != nullptr;
-         hChild = ::GetWindow(hChild, GW_HWNDNEXT)) {
-        const CRect rect = PlaceInParent(hChild);
-        if (!::IsWindowVisible(hChild) || !::RectInRegion(hRgn, &rect))
-            continue;
-        POINT origin {0, 0};
-        ::MapWindowPoints(hChild, hWndParent, &origin, 1);
-        ::OffsetRgn(hRgn, -origin.x, -origin.y);
-        ::RedrawWindow(hChild, nullptr, hRgn, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
-        ::OffsetRgn(hRgn, origin.x, origin.y);
-    }
-}
-
 // What the moved windows uncovered is drawn again in the window around them and in whatever
-// lies there, borders included. The window around them is not asked for its frame: the part
-// lies in its client area, and the system would draw its whole caption and borders once more
-// at every step of a drag. The frame's background is never painted under its children
-// (CFrameWnd::OnEraseBkgnd).
+// lies there. Frames are not asked for: the part lies in the window's client area, and the system
+// would draw its whole caption and borders once more at every step of a drag; a child lying there
+// moved or changed its size in the same pass, which draws its borders again already. The frame's
+// background is never painted under its children (CFrameWnd::OnEraseBkgnd).
 void RedrawUncovered(size_t nFirst)
 {
     for (size_t i = nFirst; i < g_uncovered.size(); ++i) {
@@ -447,8 +430,7 @@ void RedrawUncovered(size_t nFirst)
         HRGN hRgn = ::CreateRectRgnIndirect(&part.rectOld);
         HRGN hRgnNew = ::CreateRectRgnIndirect(&part.rectNew);
         if (hRgn != nullptr && hRgnNew != nullptr && ::CombineRgn(hRgn, hRgn, hRgnNew, RGN_DIFF) != NULLREGION) {
-            ::RedrawWindow(part.hWndParent, nullptr, hRgn, RDW_INVALIDATE | RDW_ERASE | RDW_NOCHILDREN);
-            RedrawChildrenIn(part.hWndParent, hRgn);
+            ::RedrawWindow(part.hWndParent, nullptr, hRgn, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
         }
         if (hRgnNew != nullptr)
             ::DeleteObject(hRgnNew);
