@@ -159,7 +159,9 @@ LRESULT CDataEdit::OnPaste(WPARAM, LPARAM)
     GetSel(start, end);
     const CString data = GetData();
     const int kept = FittingLength(data.Left(start), pasted, data.Mid(end), m_bFullAscii);
-    ReplaceSel(pasted.Left(kept), TRUE);
+    // Nothing of the paste fits: the selection stays, rather than go for nothing.
+    if (kept > 0)
+        ReplaceSel(pasted.Left(kept), TRUE);
     if (kept < pasted.GetLength())
         NotifyFull();
     return 0;
