@@ -535,9 +535,11 @@ void CWTKToolBar::OnKillFocus(CWnd* /*pNewWnd*/)
 BOOL CWTKToolBar::PreTranslateMessage(MSG* pMsg)
 {
     // A control's prompt is shown only by a fly-by bar.
-    const BOOL bFlyBy = (m_dwStyle & CBRS_FLYBY) != 0;
-    const BOOL bOnBar = pMsg->hwnd == m_hWnd || ::IsChild(m_hWnd, pMsg->hwnd);
-    if (bFlyBy && bOnBar && pMsg->hwnd != m_hWnd && (pMsg->message == WM_MOUSEMOVE || pMsg->message == WM_MOUSELEAVE))
+    // Asked only of the pointer's messages: every message of the thread passes here.
+    const BOOL bPointerOnBar = (m_dwStyle & CBRS_FLYBY) != 0 &&
+        (pMsg->message == WM_MOUSEMOVE || pMsg->message == WM_MOUSELEAVE) &&
+        (pMsg->hwnd == m_hWnd || ::IsChild(m_hWnd, pMsg->hwnd));
+    if (bPointerOnBar && pMsg->hwnd != m_hWnd)
         WatchPointerOverControl();
     if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_ESCAPE) {
         if (IsStretching()) {
@@ -554,7 +556,7 @@ BOOL CWTKToolBar::PreTranslateMessage(MSG* pMsg)
     }
     // The tooltip's relay comes first: it shows the prompt of a tool the pointer has just reached.
     const BOOL bTranslated = CControlBar::PreTranslateMessage(pMsg);
-    if (bFlyBy && bOnBar && !m_bMenuMode && pMsg->message == WM_MOUSEMOVE && ::IsWindow(m_hWnd))
+    if (bPointerOnBar && !m_bMenuMode && pMsg->message == WM_MOUSEMOVE && ::IsWindow(m_hWnd))
         NoteToolPrompt(pMsg);
     return bTranslated;
 }
