@@ -407,15 +407,6 @@ void NoteUncovered(HWND hWnd, const CRect& rectOld, const RECT& rectNew)
     g_uncovered.push_back({hWndParent, rectOld, CRect(rectNew)});
 }
 
-// Where a child stands, in its parent's client coordinates.
-CRect PlaceInParent(HWND hWnd)
-{
-    CRect rect;
-    ::GetWindowRect(hWnd, &rect);
-    ::MapWindowPoints(nullptr, ::GetParent(hWnd), reinterpret_cast<LPPOINT>(&rect), 2);
-    return rect;
-}
-
 // What the moved windows uncovered is drawn again in the window around them and in whatever
 // lies there. Frames are not asked for: the part lies in the window's client area, and the system
 // would draw its whole caption and borders once more at every step of a drag; a child lying there
@@ -429,9 +420,8 @@ void RedrawUncovered(size_t nFirst)
             continue;
         HRGN hRgn = ::CreateRectRgnIndirect(&part.rectOld);
         HRGN hRgnNew = ::CreateRectRgnIndirect(&part.rectNew);
-        if (hRgn != nullptr && hRgnNew != nullptr && ::CombineRgn(hRgn, hRgn, hRgnNew, RGN_DIFF) != NULLREGION) {
+        if (hRgn != nullptr && hRgnNew != nullptr && ::CombineRgn(hRgn, hRgn, hRgnNew, RGN_DIFF) != NULLREGION)
             ::RedrawWindow(part.hWndParent, nullptr, hRgn, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
-        }
         if (hRgnNew != nullptr)
             ::DeleteObject(hRgnNew);
         if (hRgn != nullptr)
@@ -440,6 +430,14 @@ void RedrawUncovered(size_t nFirst)
     g_uncovered.resize(nFirst);
 }
 
+// Where a child stands, in its parent's client coordinates.
+CRect PlaceInParent(HWND hWnd)
+{
+    CRect rect;
+    ::GetWindowRect(hWnd, &rect);
+    ::MapWindowPoints(nullptr, ::GetParent(hWnd), reinterpret_cast<LPPOINT>(&rect), 2);
+    return rect;
+}
 }  // namespace
 
 HDWP FwDeferLayoutMove(HDWP hDWP, HWND hWnd, const RECT& rect)

@@ -144,10 +144,11 @@ CRect CWTKToolDockBar::GetWindowRectScreen() const
     return rect;
 }
 
-void CWTKToolDockBar::RedrawMovedDockAreas(CWnd* pFrame)
+void CWTKToolDockBar::RedrawMovedDockAreas(CFrameWnd* pFrame)
 {
-    for (CWnd* pChild = pFrame->GetWindow(GW_CHILD); pChild != nullptr; pChild = pChild->GetWindow(GW_HWNDNEXT)) {
-        if (auto* pDockBar = dynamic_cast<CWTKToolDockBar*>(CWnd::FromHandlePermanent(pChild->GetSafeHwnd())))
+    // The frame's own list: a move of the frame asks the system nothing about its children.
+    for (UINT nID = FW_IDW_DOCKBAR_TOP; nID <= FW_IDW_DOCKBAR_BOTTOM; ++nID) {
+        if (auto* pDockBar = dynamic_cast<CWTKToolDockBar*>(pFrame->GetControlBar(nID)))
             pDockBar->RedrawIfDockAreaMoved();
     }
 }

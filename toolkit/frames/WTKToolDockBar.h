@@ -7,6 +7,8 @@
 
 #include "bars/DockBar.h"
 
+class CFrameWnd;
+
 class CWTKToolDockBar : public CDockBar, public CWTKBarInfo, public CWTKBarLookInfo {
     DECLARE_DYNCREATE(CWTKToolDockBar)
 public:
@@ -22,7 +24,7 @@ public:
     // A look may lay the dock area out past the dock bar, to its monitor's edge: each dock bar
     // of the frame whose span of that changed since it was painted (the frame moved on the
     // screen) is drawn again, with what its bars show of it.
-    static void RedrawMovedDockAreas(CWnd* pFrame);
+    static void RedrawMovedDockAreas(CFrameWnd* pFrame);
 
 protected:
     // Drawn again, with the bars docked in it, when the look's span of the dock area is not the
