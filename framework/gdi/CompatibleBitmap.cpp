@@ -2,7 +2,10 @@
 
 namespace {
 
-// A memory context holding a one-pixel bitmap of the display's format at one colour depth.
+// How long a kept display format is trusted without asking the display's depth again.
+constexpr ULONGLONG kFormatTrustMs = 1000;
+
+// A memory context holding a one-pixel bitmap of the display's format.
 class CDisplayFormat {
 public:
     CDisplayFormat() { ::InitializeCriticalSection(&m_lock); }
@@ -14,23 +17,43 @@ public:
     CDisplayFormat(const CDisplayFormat&) = delete;
     CDisplayFormat& operator=(const CDisplayFormat&) = delete;
 
-    HBITMAP Create(HDC hDisplay, int nWidth, int nHeight)
+    HBITMAP Create(int nWidth, int nHeight)
     {
-        const int nDepth = ::GetDeviceCaps(hDisplay, BITSPIXEL) * ::GetDeviceCaps(hDisplay, PLANES);
         ::EnterCriticalSection(&m_lock);
-        if (nDepth != m_nDepth)
-            Take(hDisplay, nDepth);
+        const ULONGLONG now = ::GetTickCount64();
+        if (m_hDC == nullptr || now - m_checked >= kFormatTrustMs)
+            Check(now);
         HBITMAP hBitmap = m_hDC != nullptr ? ::CreateCompatibleBitmap(m_hDC, nWidth, nHeight) : nullptr;
         ::LeaveCriticalSection(&m_lock);
-        return hBitmap != nullptr ? hBitmap : ::CreateCompatibleBitmap(hDisplay, nWidth, nHeight);
+        if (hBitmap != nullptr)
+            return hBitmap;
+        HDC hScreen = ::GetDC(nullptr);
+        hBitmap = ::CreateCompatibleBitmap(hScreen, nWidth, nHeight);
+        ::ReleaseDC(nullptr, hScreen);
+        return hBitmap;
+    }
+    void Forget()
+    {
+        ::EnterCriticalSection(&m_lock);
+        m_checked = 0;
+        ::LeaveCriticalSection(&m_lock);
     }
 
 private:
-    void Take(HDC hDisplay, int nDepth)
+    void Check(ULONGLONG now)
+    {
+        HDC hScreen = ::GetDC(nullptr);
+        const int nDepth = ::GetDeviceCaps(hScreen, BITSPIXEL) * ::GetDeviceCaps(hScreen, PLANES);
+        if (nDepth != m_nDepth || m_hDC == nullptr)
+            Take(hScreen, nDepth);
+        ::ReleaseDC(nullptr, hScreen);
+        m_checked = now;
+    }
+    void Take(HDC hScreen, int nDepth)
     {
         Release();
-        m_hDC = ::CreateCompatibleDC(hDisplay);
-        m_hBitmap = ::CreateCompatibleBitmap(hDisplay, 1, 1);
+        m_hDC = ::CreateCompatibleDC(hScreen);
+        m_hBitmap = ::CreateCompatibleBitmap(hScreen, 1, 1);
         if (m_hDC == nullptr || m_hBitmap == nullptr) {
             Release();
             return;
@@ -57,8 +80,16 @@ private:
     HBITMAP m_hBitmap = nullptr;
     HGDIOBJ m_hOld = nullptr;
     int m_nDepth = 0;
+    ULONGLONG m_checked = 0;
 };
 
+CDisplayFormat& DisplayFormat()
+{
+    static CDisplayFormat format;
+    return format;
+}
+
+// Neither question goes to the display server.
 bool IsDisplayContext(HDC hDC)
 {
     return ::GetObjectType(hDC) == OBJ_DC && ::GetDeviceCaps(hDC, TECHNOLOGY) == DT_RASDISPLAY;
@@ -68,8 +99,12 @@ bool IsDisplayContext(HDC hDC)
 
 HBITMAP FwCreateCompatibleBitmap(HDC hDC, int nWidth, int nHeight)
 {
-    if (hDC == nullptr || !IsDisplayContext(hDC))
+    if (hDC != nullptr && !IsDisplayContext(hDC))
         return ::CreateCompatibleBitmap(hDC, nWidth, nHeight);
-    static CDisplayFormat format;
-    return format.Create(hDC, nWidth, nHeight);
+    return DisplayFormat().Create(nWidth, nHeight);
+}
+
+void FwForgetDisplayFormat()
+{
+    DisplayFormat().Forget();
 }

@@ -277,11 +277,7 @@ BOOL CBitmap::CreateBitmapIndirect(const BITMAP* lpBitmap)
 
 BOOL CBitmap::CreateCompatibleBitmap(CDC* pDC, int nWidth, int nHeight)
 {
-    HDC hScreen = pDC ? nullptr : ::GetDC(nullptr);
-    BOOL ok = AttachCreated(FwCreateCompatibleBitmap(pDC ? pDC->m_hDC : hScreen, nWidth, nHeight));
-    if (hScreen)
-        ::ReleaseDC(nullptr, hScreen);
-    return ok;
+    return AttachCreated(FwCreateCompatibleBitmap(pDC ? pDC->m_hDC : nullptr, nWidth, nHeight));
 }
 
 int CBitmap::GetBitmap(BITMAP* pBitMap) const

@@ -21,6 +21,7 @@ struct FwThreadState {
     std::vector<CWnd**> lifeGuards;  // objects watched by a CWndLifeGuard; nulled when destroyed
     POINT ptCursorLast = {-1, -1};   // mouse moves to the same place are not activity
     UINT nMsgLast = 0;
+    HDC hMeasureDC = nullptr;  // kept for CMeasureDC
 
     // A temporary window object lets go of its handle before it is deleted.
     static void ForgetWindow(CWnd* pWnd);

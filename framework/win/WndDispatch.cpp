@@ -1,6 +1,7 @@
 // CWnd: handle maps, the creation hook, the window procedure and message dispatch.
 #include "win/Wnd.h"
 #include "core/ExceptionReport.h"
+#include "gdi/CompatibleBitmap.h"
 #include "win/CmdUI.h"
 #include "win/ThreadState.h"
 #include "win/WinApp.h"
@@ -173,6 +174,8 @@ LRESULT FwCallWndProc(CWnd* pWnd, HWND hWnd, UINT message, WPARAM wParam, LPARAM
 
 LRESULT CALLBACK FwWndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (message == WM_DISPLAYCHANGE)
+        FwForgetDisplayFormat();
     CWnd* pWnd = CWnd::FromHandlePermanent(hWnd);
     if (!pWnd)
         return ::DefWindowProcA(hWnd, message, wParam, lParam);

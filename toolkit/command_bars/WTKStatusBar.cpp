@@ -7,7 +7,7 @@
 #include "bars/BarToolTip.h"
 #include "core/ExceptionReport.h"
 #include "gdi/MemDC.h"
-#include "win/ClientDC.h"
+#include "win/MeasureDC.h"
 #include "win/CmdUI.h"
 #include "win/PaintDC.h"
 
@@ -161,8 +161,8 @@ BOOL CWTKStatusBar::SetIndicators(const UINT* lpIDArray, int nIDCount)
         m_panes.clear();
 
     if (bResult && lpIDArray != nullptr && !m_panes.empty()) {
-        CClientDC dcScreen(nullptr);
-        HGDIOBJ hOldFont = ::SelectObject(dcScreen, GetCurrentFont());
+        CMeasureDC dcMeasure;
+        HGDIOBJ hOldFont = ::SelectObject(dcMeasure, GetCurrentFont());
         for (int i = 0; i < GetCount(); i++) {
             WTKStatusBarPane& pane = m_panes[static_cast<size_t>(i)];
             pane.nID = lpIDArray[i];
@@ -177,13 +177,13 @@ BOOL CWTKStatusBar::SetIndicators(const UINT* lpIDArray, int nIDCount)
                 bResult = FALSE;
                 break;
             }
-            pane.cxText = dcScreen.GetTextExtent(strText).cx;
+            pane.cxText = dcMeasure.GetTextExtent(strText).cx;
             if (!SetPaneText(i, strText, FALSE)) {
                 bResult = FALSE;
                 break;
             }
         }
-        ::SelectObject(dcScreen, hOldFont);
+        ::SelectObject(dcMeasure, hOldFont);
     }
     RecalcLayout();
     return bResult;
@@ -426,11 +426,11 @@ BOOL CWTKStatusBar::IsLayoutRTL() const
 
 CSize CWTKStatusBar::CalcFixedLayout(BOOL /*bStretch*/, BOOL bHorz)
 {
-    CClientDC dcScreen(nullptr);
-    HGDIOBJ hOldFont = ::SelectObject(dcScreen, GetCurrentFont());
+    CMeasureDC dcMeasure;
+    HGDIOBJ hOldFont = ::SelectObject(dcMeasure, GetCurrentFont());
     TEXTMETRICA tm = {};
-    dcScreen.GetTextMetrics(&tm);
-    ::SelectObject(dcScreen, hOldFont);
+    dcMeasure.GetTextMetrics(&tm);
+    ::SelectObject(dcMeasure, hOldFont);
 
     int cyContent = tm.tmHeight - tm.tmInternalLeading;
     for (const WTKStatusBarPane& pane : m_panes)

@@ -11,7 +11,7 @@
 #include "docview/FrameWnd.h"
 #include "gdi/DC.h"
 #include "gdi/DCStateGuard.h"
-#include "win/ClientDC.h"
+#include "win/MeasureDC.h"
 #include "win/Menu.h"
 
 #include <algorithm>
@@ -107,8 +107,7 @@ int CWTKToolBar::MeasureLabelRow()
     m_nLabelRowHeight = 0;
     if (!m_bTextLabels || !IsBarHorizontal() || !::IsWindow(GetSafeHwnd()))
         return 0;
-    CClientDC dc(this);
-    const CDCStateGuard state(&dc);
+    CMeasureDC dc;
     dc.SelectObject(BarFont(TRUE));
     const CSize sizeCell(GetColumnWidth(), GetRowHeight());
     int nMax = 0;
@@ -170,8 +169,7 @@ void CWTKToolBar::AdjustLocations()
     const BOOL bHorz = IsBarHorizontal();
     CRect rectClient;
     GetClientRect(rectClient);
-    CClientDC dc(this);
-    const CDCStateGuard state(&dc);
+    CMeasureDC dc;
     dc.SelectObject(BarFont(bHorz));
 
     const int nRowHeight = GetRowHeight();
@@ -312,8 +310,7 @@ int CWTKToolBar::WrapToolBar(int nWidth, int nHeight)
         return 1;
     const BOOL bFloating = IsFloating();
     const BOOL bHorz = IsBarHorizontal();
-    CClientDC dc(this);
-    const CDCStateGuard state(&dc);
+    CMeasureDC dc;
     dc.SelectObject(BarFont(bHorz || bFloating));
     const int nRowHeight = GetRowHeight();
     const CSize sizeCell(GetColumnWidth(), nRowHeight);
@@ -356,8 +353,7 @@ CSize CWTKToolBar::CalcSize(BOOL bVertDock)
         return CSize(size.cx + sizeExtra.cx, size.cy + sizeExtra.cy);
     }
     const BOOL bFloating = IsFloating();
-    CClientDC dc(this);
-    const CDCStateGuard state(&dc);
+    CMeasureDC dc;
     dc.SelectObject(BarFont(!bVertDock));
     const int nRowHeight = GetRowHeight();
     const CSize sizeCell(GetColumnWidth(), nRowHeight);

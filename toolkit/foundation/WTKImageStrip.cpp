@@ -216,8 +216,7 @@ HBITMAP MapBitmapColors(HBITMAP hbmSource, BOOL bSwapRB, COLORREF clrSrc, COLORR
     BITMAP bm;
     if (!GetBitmapInfo(hbmSource, bm))
         return nullptr;
-    CScreenDC screen;
-    CBitmapHandle hbmNew(FwCreateCompatibleBitmap(screen, bm.bmWidth, bm.bmHeight));
+    CBitmapHandle hbmNew(FwCreateCompatibleBitmap(nullptr, bm.bmWidth, bm.bmHeight));
     if (!hbmNew.Get())
         return nullptr;
     void* pBits = nullptr;
@@ -506,8 +505,7 @@ int CWTKImageStrip::AddImage(HBITMAP hbmp)
         return -1;
     const int nWidth = bmOld.bmWidth + bmNew.bmWidth;
     const int nHeight = hbmOld ? bmOld.bmHeight : bmNew.bmHeight;
-    CScreenDC screen;
-    CBitmapHandle hbmStrip(FwCreateCompatibleBitmap(screen, nWidth, nHeight));
+    CBitmapHandle hbmStrip(FwCreateCompatibleBitmap(nullptr, nWidth, nHeight));
     if (!hbmStrip.Get())
         return -1;
     {
@@ -722,9 +720,8 @@ BOOL CWTKImageStrip::PrepareDraw(WTKDrawState& ds, CSize sizeImageDest, BOOL bFa
         return TRUE;
 
     m_bStretch = m_sizeImageDest != m_sizeImage;
-    CScreenDC screen;
     m_hdcMem = ::CreateCompatibleDC(nullptr);
-    m_bmpMem = FwCreateCompatibleBitmap(screen, m_sizeImage.cx + 2, m_sizeImage.cy + 2);
+    m_bmpMem = FwCreateCompatibleBitmap(nullptr, m_sizeImage.cx + 2, m_sizeImage.cy + 2);
     if (m_hdcMem && m_bmpMem)
         m_bmpMemOld = ::SelectObject(m_hdcMem, m_bmpMem);
     if (!m_bmpMemOld) {

@@ -11,7 +11,7 @@
 #include "docview/FrameWnd.h"
 #include "docview/View.h"
 #include "gdi/DC.h"
-#include "win/ClientDC.h"
+#include "win/MeasureDC.h"
 #include "win/Edit.h"
 #include "win/MessageMap.h"
 #include "win/ScrollBar.h"
@@ -58,7 +58,7 @@ void ShowChild(CWnd& wnd, BOOL bShow)
 
 int TextHeight(CFont& font)
 {
-    CClientDC dc(nullptr);
+    CMeasureDC dc;
     CFont* pOld = dc.SelectObject(&font);
     TEXTMETRICA tm {};
     dc.GetTextMetrics(&tm);
@@ -864,7 +864,7 @@ void CWTKTabWnd::RecalcLayout()
     if (m_rectTabStrip.right < m_rectTabStrip.left)
         m_rectTabStrip.right = m_rectTabStrip.left;
 
-    CClientDC dc(this);
+    CMeasureDC dc;
     RecalcTabWidths(&dc);
     SetTabsScrollPositions();
     UpdateScrollButtonsState();

@@ -1,5 +1,5 @@
 // A bitmap made for a context has the format the system gives it, whether the format is kept
-// (display contexts) or asked for each time (memory contexts).
+// (display contexts, and none for the display) or asked for each time (memory contexts).
 #include "gdi/CompatibleBitmap.h"
 
 #include <gtest/gtest.h>
@@ -25,10 +25,15 @@ TEST(CompatibleBitmap, HasTheFormatTheSystemGivesForEachKindOfContext)
     struct Row {
         const char* name;
         HDC hDC;
-    } rows[] = {{"screen", hScreen}, {"window", hWindow}, {"memory", hMemory}, {"screen again", hScreen}};
+        bool bForget;
+    } rows[] = {{"screen", hScreen, false},       {"window", hWindow, false},
+                {"memory", hMemory, false},       {"display", nullptr, false},
+                {"screen again", hScreen, false}, {"after a display change", nullptr, true}};
     for (const Row& row : rows) {
+        if (row.bForget)
+            FwForgetDisplayFormat();
         HBITMAP hMade = FwCreateCompatibleBitmap(row.hDC, 7, 5);
-        HBITMAP hSystem = ::CreateCompatibleBitmap(row.hDC, 7, 5);
+        HBITMAP hSystem = ::CreateCompatibleBitmap(row.hDC != nullptr ? row.hDC : hScreen, 7, 5);
         ASSERT_NE(hMade, nullptr) << row.name;
         const BITMAP made = Describe(hMade);
         const BITMAP system = Describe(hSystem);
@@ -37,7 +42,7 @@ TEST(CompatibleBitmap, HasTheFormatTheSystemGivesForEachKindOfContext)
         EXPECT_EQ(made.bmBitsPixel, system.bmBitsPixel) << row.name;
         EXPECT_EQ(made.bmPlanes, system.bmPlanes) << row.name;
         // A display bitmap goes into a context made for the display, as a paint puts it there.
-        HDC hTarget = ::CreateCompatibleDC(row.hDC);
+        HDC hTarget = ::CreateCompatibleDC(row.hDC != nullptr ? row.hDC : hScreen);
         EXPECT_NE(::SelectObject(hTarget, hMade), nullptr) << row.name;
         ::DeleteDC(hTarget);
         ::DeleteObject(hMade);

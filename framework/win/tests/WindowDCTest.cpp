@@ -1,6 +1,7 @@
 #include "Canvas.h"
 #include "TestWindow.h"
 #include "win/ClientDC.h"
+#include "win/MeasureDC.h"
 #include "win/PaintDC.h"
 #include "win/Wnd.h"
 #include "win/WindowDC.h"
@@ -81,3 +82,47 @@ TEST(WindowDC, ClientAndWindowDCsReleaseWithTheOriginalObjectsBack)
 }
 
 }  // namespace
+
+// A measuring context gives the sizes a window's context gives, and comes back to the next user
+// as it was left before: font, mode and colour, also when one is taken inside another.
+TEST(WindowDC, MeasureDCMeasuresAsTheWindowAndComesBackClean)
+{
+    TestWindow window(::DefWindowProcA);
+    ASSERT_NE(nullptr, window.hWnd);
+    CFont font;
+    ASSERT_TRUE(font.CreatePointFont(140, "Arial"));
+    const CString text("Contents Index Search");
+
+    CClientDC windowDC(CWnd::FromHandle(window.hWnd));
+    CFont* pOld = windowDC.SelectObject(&font);
+    const CSize expected = windowDC.GetTextExtent(text);
+    TEXTMETRICA tmExpected {};
+    windowDC.GetTextMetrics(&tmExpected);
+    windowDC.SelectObject(pOld);
+
+    HFONT hFresh = nullptr;
+    {
+        CMeasureDC outer;
+        ASSERT_NE(nullptr, outer.GetSafeHdc());
+        hFresh = static_cast<HFONT>(::GetCurrentObject(outer, OBJ_FONT));
+        outer.SelectObject(&font);
+        outer.SetMapMode(MM_LOMETRIC);
+        {
+            CMeasureDC inner;  // the kept one is busy: this one is its own
+            ASSERT_NE(nullptr, inner.GetSafeHdc());
+            EXPECT_NE(outer.GetSafeHdc(), inner.GetSafeHdc());
+            inner.SelectObject(&font);
+            EXPECT_EQ(expected, inner.GetTextExtent(text));
+        }
+        outer.SetMapMode(MM_TEXT);
+        EXPECT_EQ(expected, outer.GetTextExtent(text));
+        TEXTMETRICA tm {};
+        outer.GetTextMetrics(&tm);
+        EXPECT_EQ(tmExpected.tmHeight, tm.tmHeight);
+        outer.SetMapMode(MM_LOMETRIC);
+    }
+    CMeasureDC again;
+    EXPECT_EQ(hFresh, static_cast<HFONT>(::GetCurrentObject(again, OBJ_FONT)));
+    EXPECT_EQ(MM_TEXT, ::GetMapMode(again));
+    CWnd::DeleteTempMap();
+}
