@@ -5,6 +5,7 @@
 #include "foundation/WTKVisualManager.h"
 
 #include "gdi/DC.h"
+#include "gdi/MemDC.h"
 #include "win/PaintDC.h"
 
 #include <algorithm>
@@ -19,7 +20,12 @@ constexpr int kTabDotWidth = 7;
 void CWTKTabWnd::OnPaint()
 {
     CPaintDC dc(this);
-    DoPaint(&dc);
+    // Drawn off screen and copied once: the gradients, clips and fonts of a paint cost a window's
+    // context far more than a bitmap's. The window area is left out of the copy as of the drawing.
+    if (m_iTabsNum > 0 && !m_rectWndArea.IsRectEmpty())
+        dc.ExcludeClipRect(m_rectWndArea);
+    CMemDC buffer(&dc);
+    DoPaint(&buffer);
 }
 
 LRESULT CWTKTabWnd::OnPrintClient(WPARAM wParam, LPARAM /*lParam*/)
