@@ -4,6 +4,13 @@ namespace {
 
 // How long a kept display format is trusted without asking the display's depth again.
 constexpr ULONGLONG kFormatTrustMs = 1000;
+// The display depth whose format a DIB section has exactly.
+constexpr int kDibDepth = 32;
+// Bitmaps up to this many pixels are made as DIB sections on such a display. The system asks for
+// the display's depth each time a device bitmap goes into a context, but not for a DIB section;
+// a large DIB section though costs more to make and fill than a device bitmap, whose memory the
+// heap hands on.
+constexpr long long kDibMaxPixels = 64 * 64;
 
 // A memory context holding a one-pixel bitmap of the display's format.
 class CDisplayFormat {
@@ -23,7 +30,11 @@ public:
         const ULONGLONG now = ::GetTickCount64();
         if (m_hDC == nullptr || now - m_checked >= kFormatTrustMs)
             Check(now);
-        HBITMAP hBitmap = m_hDC != nullptr ? ::CreateCompatibleBitmap(m_hDC, nWidth, nHeight) : nullptr;
+        HBITMAP hBitmap = nullptr;
+        if (m_hDC != nullptr)
+            hBitmap = IsSmall(nWidth, nHeight) && m_nDepth == kDibDepth
+                ? CreateDib(nWidth, nHeight)
+                : ::CreateCompatibleBitmap(m_hDC, nWidth, nHeight);
         ::LeaveCriticalSection(&m_lock);
         if (hBitmap != nullptr)
             return hBitmap;
@@ -60,6 +71,22 @@ private:
         }
         m_hOld = ::SelectObject(m_hDC, m_hBitmap);
         m_nDepth = nDepth;
+    }
+    static bool IsSmall(int nWidth, int nHeight)
+    {
+        return nWidth > 0 && nHeight > 0 && static_cast<long long>(nWidth) * nHeight <= kDibMaxPixels;
+    }
+    static HBITMAP CreateDib(int nWidth, int nHeight)
+    {
+        BITMAPINFO info {};
+        info.bmiHeader.biSize = sizeof(info.bmiHeader);
+        info.bmiHeader.biWidth = nWidth;
+        info.bmiHeader.biHeight = nHeight;
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = kDibDepth;
+        info.bmiHeader.biCompression = BI_RGB;
+        void* pBits = nullptr;
+        return ::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &pBits, nullptr, 0);
     }
     void Release()
     {
