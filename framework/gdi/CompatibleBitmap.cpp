@@ -1,5 +1,7 @@
 #include "gdi/CompatibleBitmap.h"
 
+#include "gdi/Dib32.h"
+
 namespace {
 
 // How long a kept display format is trusted without asking the display's depth again.
@@ -33,7 +35,7 @@ public:
         HBITMAP hBitmap = nullptr;
         if (m_hDC != nullptr)
             hBitmap = IsSmall(nWidth, nHeight) && m_nDepth == kDibDepth
-                ? CreateDib(nWidth, nHeight)
+                ? FwCreate32BitDib(nWidth, nHeight, false)
                 : ::CreateCompatibleBitmap(m_hDC, nWidth, nHeight);
         ::LeaveCriticalSection(&m_lock);
         if (hBitmap != nullptr)
@@ -75,18 +77,6 @@ private:
     static bool IsSmall(int nWidth, int nHeight)
     {
         return nWidth > 0 && nHeight > 0 && static_cast<long long>(nWidth) * nHeight <= kDibMaxPixels;
-    }
-    static HBITMAP CreateDib(int nWidth, int nHeight)
-    {
-        BITMAPINFO info {};
-        info.bmiHeader.biSize = sizeof(info.bmiHeader);
-        info.bmiHeader.biWidth = nWidth;
-        info.bmiHeader.biHeight = nHeight;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = kDibDepth;
-        info.bmiHeader.biCompression = BI_RGB;
-        void* pBits = nullptr;
-        return ::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &pBits, nullptr, 0);
     }
     void Release()
     {

@@ -24,6 +24,7 @@
 
 #include "docview/BarStyles.h"
 #include "gdi/DC.h"
+#include "gdi/Dib32.h"
 #include "win/CmdUI.h"
 #include "win/FrameworkRes.h"
 #include "win/PaintDC.h"
@@ -126,17 +127,8 @@ BOOL IsRtl(HWND hWnd)
 COLORREF* MakeDib(CBitmap& bmp, int cx, int cy)
 {
     bmp.DeleteObject();
-    if (cx <= 0 || cy <= 0)
-        return nullptr;
-    BITMAPINFO bi = {};
-    bi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    bi.bmiHeader.biWidth = cx;
-    bi.bmiHeader.biHeight = -cy;
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 32;
-    bi.bmiHeader.biCompression = BI_RGB;
     void* pBits = nullptr;
-    HBITMAP hBmp = ::CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, &pBits, nullptr, 0);
+    HBITMAP hBmp = FwCreate32BitDib(cx, cy, true, &pBits);
     if (hBmp == nullptr)
         return nullptr;
     bmp.Attach(hBmp);

@@ -13,6 +13,7 @@
 #include "foundation/WTKVisualManager.h"
 #include "gdi/CompatibleBitmap.h"
 #include "gdi/DC.h"
+#include "gdi/Dib32.h"
 #include "win/WinApp.h"
 #include "win/Wnd.h"
 
@@ -48,23 +49,6 @@ constexpr std::array<StandardColor, 4> kStandardColors {{
 }};
 
 WTKSysColorFn g_pfnSysColor = ::GetSysColor;
-
-// A 32-bit DIB section; its bits through ppBits when asked for. Bottom-up unless bTopDown.
-HBITMAP Create32BitDib(int cx, int cy, bool bTopDown, void** ppBits = nullptr)
-{
-    BITMAPINFO bmi {};
-    bmi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    bmi.bmiHeader.biWidth = cx;
-    bmi.bmiHeader.biHeight = bTopDown ? -cy : cy;
-    bmi.bmiHeader.biPlanes = 1;
-    bmi.bmiHeader.biBitCount = 32;
-    bmi.bmiHeader.biCompression = BI_RGB;
-    void* pBits = nullptr;
-    HBITMAP hbm = ::CreateDIBSection(nullptr, &bmi, DIB_RGB_COLORS, &pBits, nullptr, 0);
-    if (ppBits)
-        *ppBits = pBits;
-    return hbm;
-}
 
 COLORREF SwapRB(COLORREF clr)
 {
@@ -220,7 +204,7 @@ HBITMAP MapBitmapColors(HBITMAP hbmSource, BOOL bSwapRB, COLORREF clrSrc, COLORR
     if (!hbmNew.Get())
         return nullptr;
     void* pBits = nullptr;
-    CBitmapHandle hbmPixels(Create32BitDib(bm.bmWidth, bm.bmHeight, true, &pBits));
+    CBitmapHandle hbmPixels(FwCreate32BitDib(bm.bmWidth, bm.bmHeight, true, &pBits));
     if (!hbmPixels.Get() || pBits == nullptr)
         return nullptr;
     {
@@ -676,7 +660,7 @@ void CWTKImageStrip::UpdateInternalImage()
     if (!GetBitmapInfo(GetImageWell(), bm) || ScreenBitsPerPixel() <= 8 || !IsNTPlatform())
         return;
 
-    CBitmapHandle hbmFaded(Create32BitDib(bm.bmWidth, bm.bmHeight, false));
+    CBitmapHandle hbmFaded(FwCreate32BitDib(bm.bmWidth, bm.bmHeight, false));
     if (!hbmFaded.Get())
         return;
     {
@@ -884,7 +868,7 @@ void DrawTransparentBitmap(HDC hdcDest, int x, int y, int nWidth, int nHeight, H
     // 32 bits whatever the destination: a bitmap compatible with it would do the same, but making
     // it and selecting it each ask the system for the display's colour depth, on every image
     // drawn this way.
-    CBitmapHandle hbmCopy(Create32BitDib(nWidthDest, nHeightDest, false));
+    CBitmapHandle hbmCopy(FwCreate32BitDib(nWidthDest, nHeightDest, false));
     CBitmapHandle hbmMask(::CreateBitmap(nWidthDest, nHeightDest, 1, 1, nullptr));
     if (!hbmCopy.Get() || !hbmMask.Get())
         return;
