@@ -10,7 +10,6 @@
 #include "bars/ReBarCtrl.h"
 #include "docview/FrameWnd.h"
 #include "gdi/DC.h"
-#include "gdi/DCStateGuard.h"
 #include "win/MeasureDC.h"
 #include "win/Menu.h"
 
