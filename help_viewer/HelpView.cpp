@@ -88,8 +88,9 @@ void CHelpView::OnTextSize(UINT nID)
 
 void CHelpView::SetTextSize(int nZoom)
 {
-    VARIANT level;
-    ::VariantInit(&level);
+    // Filled in place, as VariantInit would leave it and more: the automation library stays
+    // unloaded at start.
+    VARIANT level {};
     level.vt = VT_I4;
     level.lVal = nZoom;
     ExecWB(OLECMDID_ZOOM, OLECMDEXECOPT_DONTPROMPTUSER, &level, nullptr);

@@ -46,6 +46,22 @@ int SelectionScrollStep(int beyond, int size)
     return beyond < 0 ? -step : step;
 }
 
+// A plain number is read as it is: the automation library, which converts the other kinds,
+// is then not loaded for the zoom that every start sets.
+bool ReadZoomLevel(VARIANT& in, LONG& level)
+{
+    if (in.vt == VT_I4) {
+        level = in.lVal;
+        return true;
+    }
+    VARIANT value;
+    VariantInit(&value);
+    if (FAILED(VariantChangeType(&value, &in, 0, VT_I4)))
+        return false;
+    level = value.lVal;
+    return true;
+}
+
 }  // namespace
 
 IMPLEMENT_DYNCREATE(CHtmlView, CView)
@@ -264,16 +280,14 @@ HRESULT CHtmlView::ExecWB(OLECMDID cmdID, OLECMDEXECOPT, VARIANT* pvaIn, VARIANT
     switch (cmdID) {
     case OLECMDID_ZOOM:
         if (pvaIn && pvaIn->vt != VT_EMPTY) {
-            VARIANT value;
-            VariantInit(&value);
-            if (FAILED(VariantChangeType(&value, pvaIn, 0, VT_I4)))
+            LONG level = 0;
+            if (!ReadZoomLevel(*pvaIn, level) || level < 0 || level >= HtmlConst::kZoomLevels)
                 return E_INVALIDARG;
-            if (value.lVal < 0 || value.lVal >= HtmlConst::kZoomLevels)
-                return E_INVALIDARG;
-            SetZoom(int(value.lVal));
+            SetZoom(int(level));
         }
         if (pvaOut) {
-            VariantClear(pvaOut);
+            if (pvaOut->vt != VT_EMPTY)
+                VariantClear(pvaOut);
             pvaOut->vt = VT_I4;
             pvaOut->lVal = m_zoom;
         }
