@@ -4,6 +4,7 @@
 #include <memory>
 #include <type_traits>
 
+#include "IconResourceImage.h"
 #include "TextCopy.h"
 #include "win/TreeCtrl.h"
 
@@ -42,15 +43,23 @@ void CHelpContentApp::CreateContentsImages()
     if (!m_contentsImages.Create(kIconSize, kIconSize, ILC_COLOR16 | ILC_MASK, nIcons, 0))
         return;
     for (UINT nIconId : kContentsIcons) {
-        // Loaded at the list's own size; the list keeps a copy of the image.
-        const std::unique_ptr<std::remove_pointer_t<HICON>, decltype(&DestroyIcon)> icon(
-            static_cast<HICON>(LoadImageA(FwFindResourceHandle(MAKEINTRESOURCEA(nIconId), RT_GROUP_ICON),
-                                          MAKEINTRESOURCEA(nIconId), IMAGE_ICON, kIconSize, kIconSize,
-                                          LR_DEFAULTCOLOR)),
-            &DestroyIcon);
-        if (!icon || m_contentsImages.Add(icon.get()) < 0)
+        if (AddContentsImage(MAKEINTRESOURCEA(nIconId)) < 0)
             return;
     }
+}
+
+int CHelpContentApp::AddContentsImage(LPCSTR lpszIconId)
+{
+    const HINSTANCE hInst = FwFindResourceHandle(lpszIconId, RT_GROUP_ICON);
+    // Read from the data where it can be: the module loads at every start of the viewer.
+    CIconResourceImage image;
+    if (image.Load(hInst, lpszIconId, kIconSize, kIconSize))
+        return image.AddTo(m_contentsImages);
+    // Loaded at the list's own size; the list keeps a copy of the image.
+    const std::unique_ptr<std::remove_pointer_t<HICON>, decltype(&DestroyIcon)> icon(
+        static_cast<HICON>(LoadImageA(hInst, lpszIconId, IMAGE_ICON, kIconSize, kIconSize, LR_DEFAULTCOLOR)),
+        &DestroyIcon);
+    return icon ? m_contentsImages.Add(icon.get()) : -1;
 }
 
 const CString* CHelpContentApp::Entry(const CString (&table)[kTopicCount], int nIndex)

@@ -29,6 +29,7 @@ private:
     static const CString* Entry(const CString (&table)[kTopicCount], int nIndex);
     void LoadTables();
     void CreateContentsImages();
+    int AddContentsImage(LPCSTR lpszIconId);
 
     CString m_titles[kTopicCount];
     CString m_keywords[kTopicCount];
