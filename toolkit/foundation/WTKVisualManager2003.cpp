@@ -75,18 +75,24 @@ CWTKVisualManager2003::CWTKVisualManager2003() : CWTKVisualManagerXP(FALSE), CWT
     m_nTasksPaneReserved = 1;
     m_bShadowHighlightedImage = FALSE;
     m_bFadeInactiveImage = FALSE;
-    CWTKVisualManager2003::OnUpdateSystemColors();
+    // The theme helper opened the themes a moment ago.
+    UpdateColors(FALSE);
 }
 
 CWTKVisualManager2003::~CWTKVisualManager2003() = default;
 
 void CWTKVisualManager2003::OnUpdateSystemColors()
 {
+    UpdateColors(TRUE);
+}
+
+void CWTKVisualManager2003::UpdateColors(BOOL bReopenThemes)
+{
     // One pass in dependency order: the scheme's gradients (from the theme alone), the shared
     // bar colours (from the gradients), the Office XP colours (from the bar colours), then the
     // rest of the scheme (from both).
     DeleteColorObjects();
-    DetectTheme();
+    DetectTheme(bReopenThemes);
     if (m_bIsLuna && IsHighColor())
         ComputeGradientColors();
     UpdateBarColors();
@@ -138,13 +144,15 @@ COLORREF CWTKVisualManager2003::ThemeColor(LPCSTR pszClass, int nPart, int nStat
     return ReadThemeColor(pszClass, nPart, nState, nProp, clr) ? clr : clrFallback;
 }
 
-void CWTKVisualManager2003::DetectTheme()
+void CWTKVisualManager2003::DetectTheme(BOOL bReopenThemes)
 {
     m_bIsLuna = FALSE;
     m_bIsHomestead = FALSE;
     m_bIsMetallic = FALSE;
     m_strThemeColorName.Empty();
-    OpenThemes();
+    // A theme change leaves the handles open on the old theme.
+    if (bReopenThemes)
+        OpenThemes();
     CString strFile;
     CString strColor;
     if (!ReadThemeName(strFile, strColor))

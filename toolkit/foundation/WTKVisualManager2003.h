@@ -115,8 +115,11 @@ protected:
     COLORREF ThemeColor(LPCSTR pszClass, int nPart, int nState, int nProp, COLORREF clrFallback) const;
     HTHEME ThemeOfClass(LPCSTR pszClass) const;
 
+    // Every colour and object of the look, from the theme; the themes are opened again first
+    // unless they were opened just before.
+    void UpdateColors(BOOL bReopenThemes);
     // The theme's name and scheme, read first.
-    void DetectTheme();
+    void DetectTheme(BOOL bReopenThemes);
     // The four gradient colours of the scheme (from the theme's highlight with Luna, from the
     // bar face without it).
     void ComputeGradientColors();

@@ -7,6 +7,7 @@
 #include "foundation/WTKGlobalData.h"
 #include "foundation/WTKPushButtonInfo.h"
 #include "foundation/WTKUxThemeHelper.h"
+#include "foundation/WTKVisualManager2003.h"
 
 #include "win/Wnd.h"
 
@@ -108,6 +109,19 @@ TEST(UxThemeHelperTest, OpensEveryClassInOrderAndClosesEachOnce)
     }
     EXPECT_EQ(fake_theme::S().closed.size(), static_cast<size_t>(2 * (fake_theme::kClassCount - 1)));
     EXPECT_EQ(fake_theme::S().freed, 1);
+}
+
+// Each open costs the system a look-up per class: the look opens its themes once when it is
+// made, and again at each colour update, when a theme change may have left them stale.
+TEST(UxThemeHelperTest, TheOffice2003LookOpensEachThemeOnceWhenMadeAndAgainAtAnUpdate)
+{
+    fake_theme::Scope scope;
+    CWTKVisualManager2003 look;
+    EXPECT_EQ(fake_theme::S().opened.size(), static_cast<size_t>(fake_theme::kClassCount));
+    EXPECT_TRUE(fake_theme::S().closed.empty());
+    look.OnUpdateSystemColors();
+    EXPECT_EQ(fake_theme::S().opened.size(), static_cast<size_t>(2 * fake_theme::kClassCount));
+    EXPECT_EQ(fake_theme::S().closed.size(), static_cast<size_t>(fake_theme::kClassCount));
 }
 
 TEST(UxThemeHelperTest, MissingLibraryOrEntryPointsLeaveEveryThemeClosed)
