@@ -19,6 +19,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 class CGifDecoder {
@@ -34,6 +35,8 @@ public:
     int Height() const { return m_height; }
     // Top-down rows of 0x00RRGGBB values (blue first in memory); transparent pixels are 0.
     const std::vector<std::uint32_t>& Pixels() const { return m_pixels; }
+    // The pixels handed over without a copy; the decoder holds none afterwards.
+    std::vector<std::uint32_t> TakePixels() { return std::move(m_pixels); }
     // One per pixel, nonzero where the picture shows what lies behind it.
     const std::vector<unsigned char>& TransparentFlags() const { return m_transparent; }
     bool HasTransparency() const;

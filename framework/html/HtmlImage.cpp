@@ -135,22 +135,27 @@ bool CHtmlImage::DecodeGif(const std::string& bytes)
 }
 
 // Turns the decoder's top-down rows into bottom-up ones, with a mask when any pixel is transparent.
-void CHtmlImage::KeepGifBits(const CGifDecoder& gif)
+// The rows are turned in the decoder's own buffer: a second buffer of the image's size would
+// cost its memory's first touch, which is most of the work.
+void CHtmlImage::KeepGifBits(CGifDecoder& gif)
 {
     const std::size_t width = std::size_t(gif.Width());
     const std::size_t height = std::size_t(gif.Height());
     const bool masked = gif.HasTransparency();
     const std::size_t maskStride = (width + 31) / 32 * 4;
-    m_colourBits.resize(width * height);
     if (masked)
         m_maskBits.assign(maskStride * height, 0);
+    m_colourBits = gif.TakePixels();
+    for (std::size_t y = 0; y < height / 2; ++y) {
+        const auto top = m_colourBits.begin() + std::ptrdiff_t(y * width);
+        std::swap_ranges(top, top + std::ptrdiff_t(width),
+                         m_colourBits.begin() + std::ptrdiff_t((height - 1 - y) * width));
+    }
+    if (!masked)
+        return;
     for (std::size_t y = 0; y < height; ++y) {
         const std::size_t source = y * width;
         const std::size_t row = height - 1 - y;
-        std::copy_n(gif.Pixels().begin() + std::ptrdiff_t(source), width,
-                    m_colourBits.begin() + std::ptrdiff_t(row * width));
-        if (!masked)
-            continue;
         for (std::size_t x = 0; x < width; ++x)
             if (gif.TransparentFlags()[source + x])
                 m_maskBits[row * maskStride + x / 8] |= static_cast<unsigned char>(0x80 >> (x % 8));

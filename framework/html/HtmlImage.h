@@ -31,7 +31,7 @@ public:
 private:
     bool DecodeWithLoader(const std::string& bytes);
     bool DecodeGif(const std::string& bytes);
-    void KeepGifBits(const CGifDecoder& gif);
+    void KeepGifBits(CGifDecoder& gif);
     void DrawGif(HDC dc, const RECT& rect) const;
 
     // Pictures of the platform's loader.
