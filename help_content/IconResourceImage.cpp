@@ -6,6 +6,9 @@
 
 namespace {
 
+// Icons are at most this many pixels a side.
+constexpr int kMaxSide = 256;
+
 // The resource's bytes, or null when it is missing or empty.
 const BYTE* ResourceBytes(HINSTANCE hInst, LPCSTR lpszName, LPCSTR lpszType, DWORD& cbData)
 {
@@ -63,16 +66,17 @@ BOOL CIconResourceImage::Load(HINSTANCE hInst, LPCSTR lpszGroupId, int cx, int c
 BOOL CIconResourceImage::ReadImage(const BYTE* pData, DWORD cbData, int cx, int cy)
 {
     BITMAPINFOHEADER header;
-    if (cbData < sizeof header)
+    if (cx <= 0 || cy <= 0 || cx > kMaxSide || cy > kMaxSide || cbData < sizeof header)
         return FALSE;
     std::memcpy(&header, pData, sizeof header);
     // An icon image is its colour rows and then its mask rows, both counted in the height.
     const bool bPlain = header.biSize == sizeof header && header.biWidth == cx && header.biHeight == 2 * cy &&
         header.biPlanes == 1 && header.biCompression == BI_RGB &&
         (header.biBitCount == 1 || header.biBitCount == 4 || header.biBitCount == 8 || header.biBitCount == 24);
-    if (!bPlain)
-        return FALSE;
     const DWORD nMaxColors = header.biBitCount <= 8 ? (1u << header.biBitCount) : 0;
+    // A colour table before 24-bit rows is allowed but unusual: the icon path reads it.
+    if (!bPlain || (nMaxColors == 0 && header.biClrUsed != 0))
+        return FALSE;
     const DWORD nColors = header.biClrUsed != 0 && header.biClrUsed < nMaxColors ? header.biClrUsed : nMaxColors;
     const DWORD cbColorBits = RowBytes(cx, header.biBitCount) * static_cast<DWORD>(cy);
     const DWORD cbMaskBits = RowBytes(cx, 1) * static_cast<DWORD>(cy);
