@@ -4,8 +4,8 @@
 
 #include <memory>
 #include <type_traits>
-#include <vector>
 
+#include "Canvas.h"
 #include "ContentModule.h"
 #include "IconResourceImage.h"
 #include "TopicTable.h"
@@ -15,31 +15,11 @@ namespace {
 
 constexpr COLORREF kBackground = RGB(255, 0, 255);
 
-// The list's one image drawn over a background that no icon pixel has, read back.
-std::vector<DWORD> DrawnImage(HIMAGELIST hList, UINT nStyle)
+// The list's one image drawn over a background that no icon pixel has.
+void DrawImage(HIMAGELIST hList, UINT nStyle, Canvas& canvas)
 {
-    BITMAPINFO info {};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = kIconSize;
-    info.bmiHeader.biHeight = -kIconSize;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    void* pBits = nullptr;
-    HDC hDC = CreateCompatibleDC(nullptr);
-    HBITMAP hBitmap = CreateDIBSection(hDC, &info, DIB_RGB_COLORS, &pBits, nullptr, 0);
-    HGDIOBJ hOld = SelectObject(hDC, hBitmap);
-    const RECT rect {0, 0, kIconSize, kIconSize};
-    HBRUSH hBrush = CreateSolidBrush(kBackground);
-    FillRect(hDC, &rect, hBrush);
-    DeleteObject(hBrush);
-    ImageList_Draw(hList, 0, hDC, 0, 0, nStyle);
+    ImageList_Draw(hList, 0, canvas.Handle(), 0, 0, nStyle);
     GdiFlush();
-    const auto* pPixels = static_cast<const DWORD*>(pBits);
-    std::vector<DWORD> pixels(pPixels, pPixels + kIconSize * kIconSize);
-    SelectObject(hDC, hOld);
-    DeleteObject(hBitmap);
-    DeleteDC(hDC);
-    return pixels;
 }
 
 TEST(IconResourceImage, AddsTheSameImageAsTheSystemsIconForEachContentsIcon)
@@ -64,8 +44,11 @@ TEST(IconResourceImage, AddsTheSameImageAsTheSystemsIconForEachContentsIcon)
 
         for (UINT nStyle : {ILD_NORMAL, ILD_TRANSPARENT, ILD_MASK}) {
             SCOPED_TRACE(nStyle);
-            const std::vector<DWORD> expected = DrawnImage(fromIcon, nStyle);
-            EXPECT_EQ(DrawnImage(fromData, nStyle), expected);
+            Canvas expected(kIconSize, kIconSize, kBackground);
+            Canvas actual(kIconSize, kIconSize, kBackground);
+            DrawImage(fromIcon, nStyle, expected);
+            DrawImage(fromData, nStyle, actual);
+            EXPECT_TRUE(actual.SamePixels(expected));
         }
     }
 }
