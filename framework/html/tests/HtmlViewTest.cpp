@@ -342,6 +342,38 @@ TEST_F(HtmlViewTest, ZoomChangesFontHeightsAndStaysAcrossNavigation)
     EXPECT_EQ(m_view.ExecWB(OLECMDID_SAVEAS, OLECMDEXECOPT_DONTPROMPTUSER, nullptr, nullptr), OLECMDERR_E_NOTSUPPORTED);
 }
 
+// A level of another kind than a plain number is converted as the system converts it.
+TEST_F(HtmlViewTest, ZoomTakesALevelOfAnyKindThatConvertsToOne)
+{
+    Go(PageAddress("1"));
+    const struct {
+        const char* what;
+        VARTYPE vt;
+        const wchar_t* text;
+        short number;
+        HRESULT result;
+        int zoom;
+    } cases[] = {
+        {"a short number", VT_I2, nullptr, 1, S_OK, 1},
+        {"a number as text", VT_BSTR, L"3", 0, S_OK, 3},
+        {"text that is no number", VT_BSTR, L"large", 0, E_INVALIDARG, 3},
+        {"a number beyond the levels", VT_I2, nullptr, 7, E_INVALIDARG, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        VARIANT in;
+        VariantInit(&in);
+        in.vt = c.vt;
+        if (c.vt == VT_BSTR)
+            in.bstrVal = SysAllocString(c.text);
+        else
+            in.iVal = c.number;
+        EXPECT_EQ(m_view.ExecWB(OLECMDID_ZOOM, OLECMDEXECOPT_DONTPROMPTUSER, &in, nullptr), c.result);
+        EXPECT_EQ(m_view.GetZoom(), c.zoom);
+        VariantClear(&in);
+    }
+}
+
 TEST_F(HtmlViewTest, ScrollsWithKeysWheelAndBar)
 {
     Go(PageAddress("3"));
