@@ -187,6 +187,8 @@ protected:
     LRESULT OnPrintClient(WPARAM wParam, LPARAM lParam);
 
     void DoPaint(CDC* pDC);
+    // The window area, which the active tab's window paints, taken out of the context's clip.
+    void ExcludeWindowArea(CDC* pDC) const;
 
     // Layout pieces.
     void SetTabsHeight();

@@ -21,11 +21,16 @@ void CWTKTabWnd::OnPaint()
 {
     CPaintDC dc(this);
     // Drawn off screen and copied once: the gradients, clips and fonts of a paint cost a window's
-    // context far more than a bitmap's. The window area is left out of the copy as of the drawing.
-    if (m_iTabsNum > 0 && !m_rectWndArea.IsRectEmpty())
-        dc.ExcludeClipRect(m_rectWndArea);
+    // context far more than a bitmap's. The drawing leaves the window area out, so the copy does too.
+    ExcludeWindowArea(&dc);
     CMemDC buffer(&dc);
     DoPaint(&buffer);
+}
+
+void CWTKTabWnd::ExcludeWindowArea(CDC* pDC) const
+{
+    if (m_iTabsNum > 0 && !m_rectWndArea.IsRectEmpty())
+        pDC->ExcludeClipRect(m_rectWndArea);
 }
 
 LRESULT CWTKTabWnd::OnPrintClient(WPARAM wParam, LPARAM /*lParam*/)
@@ -68,8 +73,7 @@ void CWTKTabWnd::DoPaint(CDC* pDC)
     const int nSaved = pDC->SaveDC();
 
     // The client area outside the window area: the tab windows paint that one.
-    if (m_iTabsNum > 0 && !m_rectWndArea.IsRectEmpty())
-        pDC->ExcludeClipRect(m_rectWndArea);
+    ExcludeWindowArea(pDC);
     if (!pLook->OnEraseTabsFrame(pDC, rectClient, this))
         pDC->FillRect(rectClient, pbrFace);
     if (m_rectTabsArea.Height() > 0)
