@@ -11,6 +11,7 @@
 #include "win/TabCtrl.h"
 #include "win/ToolTipCtrl.h"
 #include "win/TreeCtrl.h"
+#include "win/MessageMap.h"
 
 IMPLEMENT_DYNAMIC(CStatic, CWnd)
 IMPLEMENT_DYNAMIC(CEdit, CWnd)
@@ -23,6 +24,15 @@ IMPLEMENT_DYNAMIC(CToolTipCtrl, CWnd)
 IMPLEMENT_DYNAMIC(CTabCtrl, CWnd)
 IMPLEMENT_DYNAMIC(CSpinButtonCtrl, CWnd)
 IMPLEMENT_DYNAMIC(CHeaderCtrl, CWnd)
+
+BEGIN_MESSAGE_MAP(CTreeCtrl, CWnd)
+    ON_MESSAGE(WM_SYSKEYDOWN, OnSysKeyDown)
+END_MESSAGE_MAP()
+
+LRESULT CTreeCtrl::OnSysKeyDown(WPARAM wParam, LPARAM lParam)
+{
+    return ::DefWindowProcA(m_hWnd, WM_SYSKEYDOWN, wParam, lParam);
+}
 
 BOOL FwInitCommonControls(DWORD dwClasses)
 {

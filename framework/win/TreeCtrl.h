@@ -1,6 +1,7 @@
 // CTreeCtrl: tree view control. Every member is a thin inline call on the window
 // handle, so an object made in one binary can be filled by another (the content
-// module fills the viewer's tree).
+// module fills the viewer's tree); only a window this binary runs hands its system
+// keys on (below).
 #pragma once
 #include "win/Wnd.h"
 #include "win/CommonControls.h"
@@ -184,6 +185,13 @@ public:
     {
         return CImageList::FromHandle(GetImageListHandle(nImageListType));
     }
+
+protected:
+    // This system's tree control keeps every system key as its own (it only tells its parent
+    // of it), so Alt+F4 would not close the window while the tree has the keys. They go to the
+    // system's default handling instead, as a tree control elsewhere gives them.
+    LRESULT OnSysKeyDown(WPARAM wParam, LPARAM lParam);
+    DECLARE_MESSAGE_MAP()
 };
 
 // The content-module interface hands the viewer's CTreeCtrl* to a content module built

@@ -64,6 +64,23 @@ TEST_F(ControlsTest, TreeObjectWorksOnAWindowItDidNotCreate)
     EXPECT_EQ(1u, (UINT)::SendMessageA(hWndTree, TVM_GETCOUNT, 0, 0));
 }
 
+// Alt+F4 with the keys in a tree closes the window the tree is in, as it does anywhere else.
+TEST_F(ControlsTest, TreeGivesAltF4ToTheSystemSoItsWindowCloses)
+{
+    CTreeCtrl tree;
+    ASSERT_TRUE(tree.Create(WS_VISIBLE | TVS_HASBUTTONS, m_rc, &m_parent, 1));
+    tree.InsertItem("Contents");
+    MSG msg;
+    while (::PeekMessageA(&msg, m_parent.m_hWnd, WM_SYSCOMMAND, WM_SYSCOMMAND, PM_REMOVE)) {
+    }
+    // Key down with Alt held: the context code in the high word of the key data.
+    const LPARAM lAltKeyData = static_cast<LPARAM>(KF_ALTDOWN) << 16 | 1;
+    tree.SendMessage(WM_SYSKEYDOWN, VK_F4, lAltKeyData);
+    ASSERT_TRUE(::PeekMessageA(&msg, m_parent.m_hWnd, WM_SYSCOMMAND, WM_SYSCOMMAND, PM_REMOVE))
+        << "the window got no close command";
+    EXPECT_EQ(static_cast<WPARAM>(SC_CLOSE), msg.wParam & 0xFFF0);
+}
+
 TEST_F(ControlsTest, ListCtrlColumnsItemsAndSubItems)
 {
     CListCtrl list;
