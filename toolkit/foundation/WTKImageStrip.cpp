@@ -10,6 +10,7 @@
 #include "foundation/WTKGlobalData.h"
 #include "foundation/WTKMenuGlyphs.h"
 #include "foundation/WTKPaintTools.h"
+#include "foundation/WTKTransparentScratch.h"
 #include "foundation/WTKVisualManager.h"
 #include "gdi/CompatibleBitmap.h"
 #include "gdi/DC.h"
@@ -325,6 +326,7 @@ CWTKImageStrip::~CWTKImageStrip()
 
 void CWTKImageStrip::CleanUp()
 {
+    CWTKTransparentScratch::Get().Release();
     if (s_hdcMono) {
         ::DeleteDC(s_hdcMono);
         s_hdcMono = nullptr;
@@ -865,17 +867,11 @@ void DrawTransparentBitmap(HDC hdcDest, int x, int y, int nWidth, int nHeight, H
     if (nWidth <= 0 || nHeight <= 0 || nWidthDest <= 0 || nHeightDest <= 0)
         return;
 
-    // 32 bits whatever the destination: a bitmap compatible with it would do the same, but making
-    // it and selecting it each ask the system for the display's colour depth, on every image
-    // drawn this way.
-    CBitmapHandle hbmCopy(FwCreate32BitDib(nWidthDest, nHeightDest, false));
-    CBitmapHandle hbmMask(::CreateBitmap(nWidthDest, nHeightDest, 1, 1, nullptr));
-    if (!hbmCopy.Get() || !hbmMask.Get())
+    CWTKTransparentScratch& scratch = CWTKTransparentScratch::Get();
+    if (!scratch.Reserve(nWidthDest, nHeightDest))
         return;
-    CWTKBitmapDC dcCopy(hbmCopy.Get());
-    CWTKBitmapDC dcMask(hbmMask.Get());
-    if (!dcCopy.IsValid() || !dcMask.IsValid())
-        return;
+    const HDC dcCopy = scratch.CopyDC();
+    const HDC dcMask = scratch.MaskDC();
 
     if (nWidthDest != nWidth || nHeightDest != nHeight) {
         const int nOldMode = ::SetStretchBltMode(dcCopy, COLORONCOLOR);
@@ -896,6 +892,7 @@ void DrawTransparentBitmap(HDC hdcDest, int x, int y, int nWidth, int nHeight, H
     ::SetTextColor(hdcDest, RGB(0, 0, 0));
     ::BitBlt(hdcDest, x, y, nWidthDest, nHeightDest, dcMask, 0, 0, SRCAND);
     ::BitBlt(hdcDest, x, y, nWidthDest, nHeightDest, dcCopy, 0, 0, SRCPAINT);
+    scratch.Trim();
 }
 
 HGLOBAL BitmapToDIB(HBITMAP hBitmap, DWORD dwCompression)
