@@ -68,10 +68,14 @@ BOOL CWTKMenuBar::LoadState(LPCTSTR lpszProfileName, int nIndex, UINT /*uiID*/)
     // The bar's buttons for hMenu: the saved state when it still matches the resource, else
     // the menu itself (and the owner hears that the menu was reset).
     // The default menu's state is kept under id 0.
+    // The menu whose buttons the bar holds after the last load, if known.
+    HMENU hMenuHeld = nullptr;
     auto loadMenu = [&](HMENU hMenu, UINT uiResId, BOOL bDefault) {
+        hMenuHeld = nullptr;
         LoadMenuOriginalItems(uiResId);
         if (CWTKToolBar::LoadState(strProfile, nIndex, bDefault ? 0 : uiResId) && !IsOriginalItemsChanged()) {
             store.Save(hMenu, this);
+            hMenuHeld = hMenu;
             return;
         }
         if (pParent == nullptr)
@@ -81,6 +85,7 @@ BOOL CWTKMenuBar::LoadState(LPCTSTR lpszProfileName, int nIndex, UINT /*uiID*/)
         CreateFromMenu(hMenu, bDefault, FALSE);
         pParent->SendMessage(WTK_TOOLBAR_RESETMENU, uiResId, 0);
         store.Save(hMenu, this);
+        hMenuHeld = hMenu;
     };
 
     if (m_bAutoDocMenus)
@@ -91,7 +96,10 @@ BOOL CWTKMenuBar::LoadState(LPCTSTR lpszProfileName, int nIndex, UINT /*uiID*/)
 
     // Back to the menu shown before, with the system buttons of the child that is active now.
     m_hMenu = hMenuCurrent;
-    const BOOL bFromStore = hMenuCurrent != nullptr && store.Restore(hMenuCurrent, this);
+    // A bar that already holds the shown menu's buttons (a single-document frame) skips reading
+    // them back from the snapshot it just wrote.
+    const BOOL bFromStore = hMenuCurrent != nullptr &&
+        (hMenuHeld == hMenuCurrent ? store.Has(hMenuCurrent) : store.Restore(hMenuCurrent, this));
     if (bMaximized)
         RestoreMaximizeMode();
     if (bFromStore) {

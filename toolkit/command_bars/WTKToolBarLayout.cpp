@@ -84,19 +84,27 @@ void CWTKToolBar::SetLargeIcons(BOOL bLargeIcons)
 {
     WTKGetCommandBarSettings().bLargeIcons = bLargeIcons;
     const int nFactor = bLargeIcons ? 2 : 1;
-    s_sizeCurButton = CSize(s_sizeButton.cx * nFactor, s_sizeButton.cy * nFactor);
-    s_sizeCurImage = CSize(s_sizeImage.cx * nFactor, s_sizeImage.cy * nFactor);
+    const CSize sizeButton(s_sizeButton.cx * nFactor, s_sizeButton.cy * nFactor);
+    const CSize sizeImage(s_sizeImage.cx * nFactor, s_sizeImage.cy * nFactor);
+    // The stored settings usually repeat the sizes in use: a bar laid out at them stays as it is.
+    const BOOL bSharedChanged = sizeButton != s_sizeCurButton || sizeImage != s_sizeCurImage;
+    s_sizeCurButton = sizeButton;
+    s_sizeCurImage = sizeImage;
     for (POSITION pos = WTKAllToolbars().GetHeadPosition(); pos != nullptr;) {
         auto* pBar = dynamic_cast<CWTKToolBar*>(WTKAllToolbars().GetNext(pos));
         if (pBar == nullptr || !::IsWindow(pBar->GetSafeHwnd()))
             continue;
+        BOOL bChanged = bSharedChanged;
         if (pBar->m_bLocked) {
-            pBar->m_sizeCurButtonLocked =
-                CSize(pBar->m_sizeButtonLocked.cx * nFactor, pBar->m_sizeButtonLocked.cy * nFactor);
-            pBar->m_sizeCurImageLocked =
-                CSize(pBar->m_sizeImageLocked.cx * nFactor, pBar->m_sizeImageLocked.cy * nFactor);
+            const CSize sizeLockedButton(pBar->m_sizeButtonLocked.cx * nFactor, pBar->m_sizeButtonLocked.cy * nFactor);
+            const CSize sizeLockedImage(pBar->m_sizeImageLocked.cx * nFactor, pBar->m_sizeImageLocked.cy * nFactor);
+            bChanged = bChanged || sizeLockedButton != pBar->m_sizeCurButtonLocked ||
+                sizeLockedImage != pBar->m_sizeCurImageLocked;
+            pBar->m_sizeCurButtonLocked = sizeLockedButton;
+            pBar->m_sizeCurImageLocked = sizeLockedImage;
         }
-        pBar->AdjustLayout();
+        if (bChanged)
+            pBar->AdjustLayout();
     }
 }
 
