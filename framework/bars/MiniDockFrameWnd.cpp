@@ -124,14 +124,45 @@ void CMiniDockFrameWnd::DestroyEmptyFrames(CFrameWnd* pOwner)
     if (!pOwner || !pOwner->m_hWnd)
         return;
     std::vector<HWND> empty;
-    for (HWND hWnd = ::GetWindow(::GetDesktopWindow(), GW_CHILD); hWnd; hWnd = ::GetWindow(hWnd, GW_HWNDNEXT)) {
-        if (::GetWindow(hWnd, GW_OWNER) != pOwner->m_hWnd)
-            continue;
-        CWnd* pWnd = CWnd::FromHandlePermanent(hWnd);
-        if (pWnd && pWnd->IsKindOf(RUNTIME_CLASS(CMiniDockFrameWnd)) &&
-            static_cast<CMiniDockFrameWnd*>(pWnd)->m_wndDockBar.GetDockedCount() == 0)
+    for (HWND hWnd : GetOwnedFrames(pOwner->m_hWnd)) {
+        auto* pFrame = static_cast<CMiniDockFrameWnd*>(CWnd::FromHandlePermanent(hWnd));
+        if (pFrame->m_wndDockBar.GetDockedCount() == 0)
             empty.push_back(hWnd);
     }
     for (HWND hWnd : empty)
         ::DestroyWindow(hWnd);
+}
+
+namespace {
+
+struct OwnedFramesSearch {
+    HWND hOwner;
+    std::vector<HWND>* pFrames;
+};
+
+BOOL CALLBACK CollectOwnedFrame(HWND hWnd, LPARAM lParam)
+{
+    auto* pSearch = reinterpret_cast<OwnedFramesSearch*>(lParam);
+    if (::GetWindow(hWnd, GW_OWNER) != pSearch->hOwner)
+        return TRUE;
+    CWnd* pWnd = CWnd::FromHandlePermanent(hWnd);
+    if (pWnd && pWnd->IsKindOf(RUNTIME_CLASS(CMiniDockFrameWnd)))
+        pSearch->pFrames->push_back(hWnd);
+    return TRUE;
+}
+
+}  // namespace
+
+// A floating frame is a window of the thread that made its owner. Listing that thread's windows
+// is one call to the system, where walking the desktop's windows asked once for every window of
+// every program.
+std::vector<HWND> CMiniDockFrameWnd::GetOwnedFrames(HWND hOwner)
+{
+    std::vector<HWND> frames;
+    const DWORD dwThread = hOwner ? ::GetWindowThreadProcessId(hOwner, nullptr) : 0;
+    if (dwThread == 0)
+        return frames;
+    OwnedFramesSearch search {hOwner, &frames};
+    ::EnumThreadWindows(dwThread, &CollectOwnedFrame, reinterpret_cast<LPARAM>(&search));
+    return frames;
 }

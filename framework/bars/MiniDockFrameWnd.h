@@ -7,6 +7,8 @@
 #include "bars/DockBar.h"
 #include "docview/MiniFrameWnd.h"
 
+#include <vector>
+
 class CMiniDockFrameWnd : public CMiniFrameWnd {
     DECLARE_DYNCREATE(CMiniDockFrameWnd)
 public:
@@ -20,6 +22,8 @@ public:
     CControlBar* GetFirstBar() const;
     // Destroys pOwner's floating frames that hold no bar any more (a frame with hidden bars stays).
     static void DestroyEmptyFrames(CFrameWnd* pOwner);
+    // The floating frames that hOwner owns, the topmost first.
+    static std::vector<HWND> GetOwnedFrames(HWND hOwner);
 
     CDockBar m_wndDockBar;
 

@@ -4,6 +4,8 @@
 #include "bars/DockContext.h"
 #include "win/FrameworkRes.h"
 
+#include <vector>
+
 namespace {
 
 class DragTest : public ::testing::Test {
@@ -158,6 +160,34 @@ TEST(FloatingFrameTest, ClosingItHidesItsBarAndShowingTheBarBringsItBack)
     pFrame->ShowControlBar(&pFrame->m_barB, TRUE, FALSE);
     EXPECT_TRUE(pMini->IsWindowVisible());
     EXPECT_EQ(ScreenRect(pMini).TopLeft(), at);
+    pFrame->DestroyWindow();
+    PumpPending();
+}
+
+// Only the frames floating from this frame, the topmost first; another frame's floating frame
+// and the frame's other owned windows are left out.
+TEST(FloatingFrameTest, OwnedFramesAreTheFramesFloatingBarsTopmostFirst)
+{
+    auto* pFrame = new CDockTestFrame;
+    auto* pOther = new CDockTestFrame;
+    ASSERT_TRUE(pFrame->CreateFrame());
+    ASSERT_TRUE(pOther->CreateFrame());
+    const CPoint at = ScreenRect(&pFrame->m_wndPane).TopLeft();
+    pFrame->FloatControlBar(&pFrame->m_barA, at + CPoint(40, 40));
+    pFrame->FloatControlBar(&pFrame->m_barB, at + CPoint(80, 80));
+    pOther->FloatControlBar(&pOther->m_barA, at + CPoint(120, 120));
+    HWND hPopup = ::CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 10, 10, pFrame->m_hWnd, nullptr, nullptr, nullptr);
+    CMiniDockFrameWnd* pMiniA = FloatingFrame(&pFrame->m_barA);
+    CMiniDockFrameWnd* pMiniB = FloatingFrame(&pFrame->m_barB);
+    ASSERT_NE(pMiniA, nullptr);
+    ASSERT_NE(pMiniB, nullptr);
+    ::SetWindowPos(pMiniA->m_hWnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    EXPECT_EQ(CMiniDockFrameWnd::GetOwnedFrames(pFrame->m_hWnd), (std::vector<HWND> {pMiniA->m_hWnd, pMiniB->m_hWnd}));
+    ::SetWindowPos(pMiniB->m_hWnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    EXPECT_EQ(CMiniDockFrameWnd::GetOwnedFrames(pFrame->m_hWnd), (std::vector<HWND> {pMiniB->m_hWnd, pMiniA->m_hWnd}));
+    EXPECT_TRUE(CMiniDockFrameWnd::GetOwnedFrames(nullptr).empty());
+    ::DestroyWindow(hPopup);
+    pOther->DestroyWindow();
     pFrame->DestroyWindow();
     PumpPending();
 }
