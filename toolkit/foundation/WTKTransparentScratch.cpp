@@ -20,7 +20,7 @@ BOOL CWTKTransparentScratch::Reserve(int cx, int cy)
 {
     if (cx <= 0 || cy <= 0)
         return FALSE;
-    if (m_copy.hdc && m_mask.hdc && cx <= m_size.cx && cy <= m_size.cy)
+    if (CopyDC() && MaskDC() && cx <= m_size.cx && cy <= m_size.cy)
         return TRUE;
     // Grows to cover every size asked for so far, so that images of two sizes taking turns do
     // not make the bitmaps again at each draw.
@@ -54,18 +54,17 @@ void CWTKTransparentScratch::Trim()
 BOOL CWTKTransparentScratch::Surface::Hold(HBITMAP hbmNew)
 {
     hbm = hbmNew;
-    hdc = hbm ? ::CreateCompatibleDC(nullptr) : nullptr;
-    hOld = hdc ? ::SelectObject(hdc, hbm) : nullptr;
-    return hOld != nullptr;
+    if (hbm == nullptr)
+        return FALSE;
+    dc.emplace(hbm);
+    return dc->IsValid();
 }
 
 void CWTKTransparentScratch::Surface::Release()
 {
-    if (hdc && hOld)
-        ::SelectObject(hdc, hOld);
-    if (hdc)
-        ::DeleteDC(hdc);
+    // The DC gives the bitmap back before the bitmap goes.
+    dc.reset();
     if (hbm)
         ::DeleteObject(hbm);
-    *this = Surface {};
+    hbm = nullptr;
 }
