@@ -12,7 +12,7 @@ class CImageList;
 
 class CIconResourceImage {
 public:
-    // The image of group icon nGroupId that the system picks for cx x cy; FALSE when the module
+    // The image of group icon lpszGroupId that the system picks for cx x cy; FALSE when the module
     // has no such icon or the image is not one this class reads.
     BOOL Load(HINSTANCE hInst, LPCSTR lpszGroupId, int cx, int cy);
     // The image added to the end of the list; -1 when it could not be.

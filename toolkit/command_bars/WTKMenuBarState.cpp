@@ -98,8 +98,7 @@ BOOL CWTKMenuBar::LoadState(LPCTSTR lpszProfileName, int nIndex, UINT /*uiID*/)
     m_hMenu = hMenuCurrent;
     // A bar that already holds the shown menu's buttons (a single-document frame) skips reading
     // them back from the snapshot it just wrote.
-    const BOOL bFromStore = hMenuCurrent != nullptr &&
-        (hMenuHeld == hMenuCurrent ? store.Has(hMenuCurrent) : store.Restore(hMenuCurrent, this));
+    const BOOL bFromStore = hMenuCurrent != nullptr && (hMenuHeld == hMenuCurrent || store.Restore(hMenuCurrent, this));
     if (bMaximized)
         RestoreMaximizeMode();
     if (bFromStore) {

@@ -81,13 +81,6 @@ BOOL CWTKToolbarSnapshotStore::Save(HMENU hMenu, CWTKToolBar* pToolBar)
     return TRUE;
 }
 
-BOOL CWTKToolbarSnapshotStore::Has(HMENU hMenu)
-{
-    RemoveDestroyedMenus();
-    HANDLE hFile = nullptr;
-    return m_Files.Lookup(hMenu, hFile);
-}
-
 BOOL CWTKToolbarSnapshotStore::Restore(HMENU hMenu, CWTKToolBar* pToolBar)
 {
     RemoveDestroyedMenus();

@@ -28,8 +28,6 @@ public:
     // Reads the menu's snapshot into the toolbar. FALSE without one; when the snapshot cannot
     // be read the toolbar stays as it was.
     BOOL Restore(HMENU hMenu, CWTKToolBar* pToolBar);
-    // Whether the menu has a snapshot.
-    BOOL Has(HMENU hMenu);
     // Closes the menu's file; FALSE without one.
     BOOL Remove(HMENU hMenu);
     void RemoveAll();
