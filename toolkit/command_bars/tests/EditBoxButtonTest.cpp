@@ -377,10 +377,19 @@ TEST_F(EditBoxButtonTest, PromptOfAControlGoesWhenThePointerLeavesTheBarThroughI
         for (const DWORD dwStart = ::GetTickCount();
              ticks.Ticks() == 0 && ::GetTickCount() - dwStart < kFirstTickLimitMs;)
             PumpFor(20);
-        const int nTicksSeen = ticks.Ticks();
-        EXPECT_GE(nTicksSeen, 1) << "the watch never looked where the pointer is";
+        EXPECT_GE(ticks.Ticks(), 1) << "the watch never looked where the pointer is";
+        // On a busy machine the watch may look once more: after the late leave of a window whose
+        // tracking it took over. Once it has been quiet for a few periods it must stay so.
+        constexpr DWORD kQuietMs = 3 * CWTKMouseLeaveTimer::kPeriodMs;
+        int nTicksSettled = ticks.Ticks();
+        for (const DWORD dwStart = ::GetTickCount(); ::GetTickCount() - dwStart < kFirstTickLimitMs;) {
+            PumpFor(kQuietMs);
+            if (ticks.Ticks() == nTicksSettled)
+                break;
+            nTicksSettled = ticks.Ticks();
+        }
         PumpFor(kRestMs);
-        EXPECT_EQ(ticks.Ticks(), nTicksSeen) << "the watch ticks on while the pointer rests on the control";
+        EXPECT_EQ(ticks.Ticks(), nTicksSettled) << "the watch ticks on while the pointer rests on the control";
         EXPECT_EQ(m_pFrame->m_prompts.back(), row.nID) << "resting on the control";
         ::SetCursorPos(outside.x, outside.y);
         EXPECT_TRUE(WaitForLastPrompt(*m_pFrame, FW_IDS_IDLEMESSAGE))
