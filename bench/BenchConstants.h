@@ -46,6 +46,7 @@ constexpr char kViewerProgram[] = "Lumidoc.exe";
 constexpr char kViewerArguments[] = "/doc=PendrelEn:5";
 constexpr int kViewerPaneId = 0xE900;
 constexpr char kBareWindowProgram[] = "bare_window.exe";
+constexpr char kBareViewerWindowsProgram[] = "bare_viewer_windows.exe";
 constexpr double kViewerStartGoal = 2.0;
 // The viewer's stored state: where it lives, and the goal for its start with the largest state
 // the toolbars' bounds allow beside its start with none.

@@ -192,6 +192,28 @@ double TimeBare()
     return TimeToFirstDrawing(ProgramFile(Bench::kBareWindowProgram), "", 0);
 }
 
+// The viewer's windows made by a bare program, until its page shows a drawing.
+double TimeBareViewerWindows()
+{
+    return TimeToFirstDrawing(ProgramFile(Bench::kBareViewerWindowsProgram), "", Bench::kViewerPaneId);
+}
+
+// What the viewer's windows alone cost the system, and what the viewer costs beyond them.
+void AddWindowsRows(CResultTable& table, const CRatioStats& windowsStats, const CRatioStats& beyondStats)
+{
+    if (windowsStats.Count() == 0) {
+        table.AddValue("the bare program with the viewer's windows", "skipped: it did not show");
+        return;
+    }
+    table.AddRatio("the viewer's windows made by a bare Win32 program, start to page painted",
+                   CResultTable::Duration(windowsStats.MedianSubject()),
+                   "bare Win32 window program " + CResultTable::Duration(windowsStats.MedianBaseline()), windowsStats);
+    table.AddRatio("the viewer's start beyond its windows", CResultTable::Duration(beyondStats.MedianSubject()),
+                   "the viewer's windows made by a bare program " +
+                       CResultTable::Duration(beyondStats.MedianBaseline()),
+                   beyondStats);
+}
+
 }  // namespace
 
 double CViewerStartBench::TimeViewerStart()
@@ -207,12 +229,20 @@ void CViewerStartBench::Run(CResultTable& table)
         table.AddValue("the viewer or the bare program does not show", "skipped");
         return;
     }
+    const bool bWindows = TimeBareViewerWindows() > 0;
     CRatioStats stats;
+    CRatioStats windowsStats;
+    CRatioStats beyondStats;
     for (int round = 0; round < Bench::kRounds; ++round) {
         const double bare = TimeBare();
         const double viewer = TimeViewerStart();
+        const double windows = bWindows ? TimeBareViewerWindows() : 0;
         if (bare > 0 && viewer > 0)
             stats.Add(bare, viewer);
+        if (bare > 0 && windows > 0)
+            windowsStats.Add(bare, windows);
+        if (windows > 0 && viewer > 0)
+            beyondStats.Add(windows, viewer);
     }
     if (stats.Count() == 0) {
         table.AddValue("no round completed", "skipped");
@@ -224,6 +254,7 @@ void CViewerStartBench::Run(CResultTable& table)
     table.AddRatio(subject, CResultTable::Duration(stats.MedianSubject()),
                    "bare Win32 window program " + CResultTable::Duration(stats.MedianBaseline()), stats,
                    Bench::kViewerStartGoal);
+    AddWindowsRows(table, windowsStats, beyondStats);
 
     CStartPhases phases;
     TraceViewerStarts(phases);
