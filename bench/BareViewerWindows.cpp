@@ -5,6 +5,8 @@
 // scroll bar, three hidden tooltips), reads as many stored values one at a time as the viewer's
 // stored state holds, and paints each window through a memory DC as the bars do. The page has the
 // viewer's id, so the bench watches the same window. Closed by WM_CLOSE.
+#include "BenchConstants.h"
+
 #include <windows.h>
 
 #include <commctrl.h>
@@ -23,7 +25,6 @@ constexpr char kStoredValuesKey[] = "Software\\GlyphoraBench\\BareViewerWindows"
 constexpr int kStoredValues = 200;
 constexpr int kTreeItems = 9;
 constexpr int kTooltips = 3;
-constexpr int kPageId = 0xE900;
 constexpr int kMenuBarHeight = 23;
 constexpr int kToolBarHeight = 25;
 constexpr int kStatusBarHeight = 17;
@@ -200,7 +201,7 @@ void MakeWindows(HWND frame)
     MakeChild(frame, kBarClass, RECT {kContentBarWidth, top, width, top + kCaptionBarHeight});
     HWND page = MakeChild(frame, kBarClass, RECT {kContentBarWidth, top + kCaptionBarHeight, width, bottom}, WS_VSCROLL,
                           WS_EX_CLIENTEDGE);
-    ::SetWindowLongPtrA(page, GWLP_ID, kPageId);
+    ::SetWindowLongPtrA(page, GWLP_ID, Bench::kViewerPaneId);
     SCROLLINFO scroll {sizeof scroll, SIF_ALL, 0, kPageScrollRange, kPageScrollPage, 0, 0};
     ::SetScrollInfo(page, SB_VERT, &scroll, FALSE);
     for (int i = 0; i < kTooltips; ++i)
