@@ -510,9 +510,12 @@ void CWTKFrameHelper::RaiseFloatingFrames()
     const HWND hFrame = m_pFrame->GetSafeHwnd();
     if (hFrame == nullptr)
         return;
-    for (HWND hWnd : CMiniDockFrameWnd::GetOwnedFrames(hFrame))
-        if (::IsWindowVisible(hWnd))
-            ::SetWindowPos(hWnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    // The lowest first: each raised one goes above those raised before it, so their order among
+    // themselves stays.
+    const std::vector<HWND> frames = CMiniDockFrameWnd::GetOwnedFrames(hFrame);
+    for (auto it = frames.rbegin(); it != frames.rend(); ++it)
+        if (::IsWindowVisible(*it))
+            ::SetWindowPos(*it, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 BOOL CWTKFrameHelper::IsDockStateValid(const CDockState& state)

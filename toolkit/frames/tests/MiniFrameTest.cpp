@@ -11,6 +11,9 @@
 #include "Canvas.h"
 
 #include "bars/DockContext.h"
+#include "bars/MiniDockFrameWnd.h"
+
+#include <vector>
 
 namespace {
 
@@ -201,6 +204,31 @@ class CStickyBar : public CTabbedSizingBar {
 public:
     BOOL CanBeHidden() const override { return FALSE; }
 };
+
+// Activating the frame brings its floating frames above it and keeps their order among
+// themselves: the one the user put on top stays on top.
+TEST_F(MiniFrameTest, ActivatingTheFrameKeepsItsFloatingFramesInTheirOrder)
+{
+    CFrameTestFrame* pFrame = CreateWithSizingBar();
+    ASSERT_NE(nullptr, pFrame);
+    CWTKMiniDockFrameWnd* pSizingFrame = FloatSizingBar(pFrame, CPoint(300, 200));
+    ASSERT_NE(nullptr, pSizingFrame);
+    pFrame->FloatControlBar(&pFrame->m_wndToolBar2, CPoint(340, 240));
+    RunIdle();
+    CWnd* pToolFrame = pFrame->m_wndToolBar2.m_pDockBar->GetParent();
+    for (CWnd* pTop : {static_cast<CWnd*>(pSizingFrame), pToolFrame}) {
+        ::SetWindowPos(pTop->m_hWnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        const std::vector<HWND> before = CMiniDockFrameWnd::GetOwnedFrames(pFrame->m_hWnd);
+        ASSERT_EQ(before.size(), 2u);
+        ASSERT_EQ(before.front(), pTop->m_hWnd);
+        for (int nActivation = 0; nActivation < 2; ++nActivation) {
+            pFrame->SendMessage(WM_ACTIVATE, WA_ACTIVE, 0);
+            EXPECT_EQ(CMiniDockFrameWnd::GetOwnedFrames(pFrame->m_hWnd), before)
+                << "activation " << nActivation + 1 << " changed the floating frames' order";
+        }
+    }
+    CloseTestFrame(pFrame);
+}
 
 TEST_F(MiniFrameTest, CloseIsRefusedWhenTheBarCannotBeHidden)
 {
